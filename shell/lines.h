@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessly {
+
+// Items joined into one copied text: CR LF between each two, nothing after the last.
+std::u16string joinLines(const std::vector<std::u16string>& items);
+
+}  // namespace tessly

@@ -1,0 +1,19 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "shell/desktop.h"
+#include "shell/fonts.h"
+#include "shell/launcher_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tessly::installFonts();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skins/icon_launcher.svg")));
+
+    tessly::SystemDesktop desktop;
+    tessly::Form1 launcher(desktop);
+    launcher.show();
+    // Returning from the event loop (not exiting) lets Qt hand the clipboard over to a clipboard
+    // manager, so the last copied text outlives the program.
+    return QApplication::exec();
+}
