@@ -1,7 +1,9 @@
 #include "shell/launcher_window.h"
 
+#include "script/converter_window.h"
 #include "shell/site.h"
 #include "styling/nickname_window.h"
+#include "styling/signature_window.h"
 
 namespace tessly {
 
@@ -26,6 +28,8 @@ Form1::Form1(Desktop& desktop)
 // say) when the program ends.
 Form1::~Form1() {
     delete form4_.data();
+    delete form5_.data();
+    delete form8_.data();
 }
 
 template <class Tool>
@@ -40,10 +44,14 @@ void Form1::Label2_Click() {}
 void Form1::Label3_Click() {
     showTool(form4_);
 }
-void Form1::Label4_Click() {}
+void Form1::Label4_Click() {
+    showTool(form5_);
+}
 void Form1::Label5_Click() {}
 void Form1::Label6_Click() {}
-void Form1::Label7_Click() {}
+void Form1::Label7_Click() {
+    showTool(form8_);
+}
 void Form1::Label8_Click() {
     desktop_.openSitePage("");
 }

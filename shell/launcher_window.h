@@ -8,6 +8,8 @@
 namespace tessly {
 
 class Form4;
+class Form5;
+class Form8;
 
 // The launcher: eight drawn buttons, seven of which show a tool window (one instance per tool,
 // created on first use) and one opening the publisher site.
@@ -41,6 +43,8 @@ class Form1 final : public SkinnedWindow {
     ClickableLabel* Label7 = nullptr;
     ClickableLabel* Label8 = nullptr;
     QPointer<Form4> form4_;
+    QPointer<Form5> form5_;
+    QPointer<Form8> form8_;
 };
 
 }  // namespace tessly

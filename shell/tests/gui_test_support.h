@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <ostream>
 
 #include "shell/desktop.h"
 
@@ -39,3 +40,8 @@ Control* control(QWidget* window, const char* name) {
 QPoint centreOf(QWidget* window, const char* name);
 
 }  // namespace tessly::testing
+
+// Failure messages show texts as text, not as code units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
