@@ -15,7 +15,11 @@ namespace {
 constexpr int kTitleStripHeight = 44;
 
 void convert(CrLfTextBox* box, ScriptDirection direction) {
-    box->setText(QString::fromStdU16String(mapScript(box->text().toStdU16String(), direction)));
+    // Mapped straight from the box's text, without a copy: the box may hold megabytes.
+    const QString text = box->text();
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                   static_cast<std::size_t>(text.size()));
+    box->setText(QString::fromStdU16String(mapScript(view, direction)));
 }
 
 }  // namespace
