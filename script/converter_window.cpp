@@ -28,9 +28,7 @@ Form8::Form8(Desktop& desktop)
     : SkinnedWindow(WindowKind::Converter, {642, 450}, QStringLiteral(":/skins/form8.svg"),
                     site::titleWith(u"繁体字转换器")),
       desktop_(desktop) {
-    Text1 = new CrLfTextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(28, 67, 589, 315);
+    Text1 = addControl<CrLfTextBox>("Text1", {28, 67, 589, 315});
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setFont(verdanaFont());
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; }"));

@@ -45,10 +45,7 @@ SkinnedWindow::SkinnedWindow(WindowKind kind, QSize clientSize, const QString& s
 }
 
 ClickableLabel* SkinnedWindow::addClickableLabel(const char* name, QRect rect) {
-    auto* label = new ClickableLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    return label;
+    return addControl<ClickableLabel>(name, rect);
 }
 
 ClickableLabel* SkinnedWindow::addTextLabel(const char* name, QRect rect, const QString& text) {

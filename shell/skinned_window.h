@@ -50,6 +50,15 @@ class SkinnedWindow : public QWidget {
         }
     }
 
+    // A control of the window under its name, at its rectangle in the client area.
+    template <class Control>
+    Control* addControl(const char* name, QRect rect) {
+        auto* control = new Control(this);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(rect);
+        return control;
+    }
+
     ClickableLabel* addClickableLabel(const char* name, QRect rect);
     // A label that shows text (as plain text) and is clicked on, over a plain part of the skin.
     ClickableLabel* addTextLabel(const char* name, QRect rect, const QString& text);

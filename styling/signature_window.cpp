@@ -14,22 +14,13 @@ std::u16string toTraditional(std::u16string_view text) {
     return mapScript(text, ScriptDirection::ToTraditional);
 }
 
-WrappedLabel* addPreview(QWidget* window, const char* name, QRect rect) {
-    auto* label = new WrappedLabel(window);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    return label;
-}
-
 }  // namespace
 
 Form5::Form5(Desktop& desktop)
     : SkinnedWindow(WindowKind::Tool, {372, 316}, QStringLiteral(":/skins/form5.svg"),
                     site::titleWith(u"QQ个性签名美化工具")),
       desktop_(desktop) {
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(13, 111, 345, 14);
+    Text1 = addControl<QLineEdit>("Text1", {13, 111, 345, 14});
     Text1->setFrame(false);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     // No limit: a line edit otherwise stops at 32,767 characters.
@@ -37,8 +28,8 @@ Form5::Form5(Desktop& desktop)
     Text1->setText(QStringLiteral("个性签名"));
 
     // Both previews start empty; the mirror runs on changes only, not for the text above.
-    Label1 = addPreview(this, "Label1", {77, 21, 292, 12});
-    Label2 = addPreview(this, "Label2", {96, 200, 169, 36});
+    Label1 = addControl<WrappedLabel>("Label1", {77, 21, 292, 12});
+    Label2 = addControl<WrappedLabel>("Label2", {96, 200, 169, 36});
 
     // Named out of screen order: Label3, Label4, Label6, Label5 from left to right.
     static constexpr HotSpot<Form5> kHotSpots[] = {

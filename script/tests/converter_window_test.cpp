@@ -54,21 +54,17 @@ TEST_F(ConverterWindowTest, IsAFramelessFixedWindow) {
 }
 
 TEST_F(ConverterWindowTest, ControlsLieWhereTheSkinDrawsThem) {
-    struct Row {
-        const char* name;
-        QRect rect;
-    };
-    const Row rows[] = {
-        {"Text1", {28, 67, 589, 315}},  {"Label2", {25, 399, 81, 33}},
-        {"Label3", {130, 399, 81, 33}}, {"Label4", {236, 399, 81, 33}},
-        {"Label5", {341, 400, 81, 33}}, {"Label6", {490, 397, 149, 47}},
-        {"Label8", {571, 1, 32, 23}},   {"Label7", {614, 3, 81, 33}},
-    };
-    for (const Row& row : rows) {
-        auto* widget = control<QWidget>(&window, row.name);
-        EXPECT_EQ(widget->geometry(), row.rect) << row.name;
-        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, widget == box()) << row.name;
-    }
+    // Label7 reaches past the right edge.
+    testing::expectPlacements(&window,
+                              {{"Text1", {28, 67, 589, 315}},
+                               {"Label2", {25, 399, 81, 33}},
+                               {"Label3", {130, 399, 81, 33}},
+                               {"Label4", {236, 399, 81, 33}},
+                               {"Label5", {341, 400, 81, 33}},
+                               {"Label6", {490, 397, 149, 47}},
+                               {"Label8", {571, 1, 32, 23}},
+                               {"Label7", {614, 3, 81, 33}}},
+                              box());
     EXPECT_EQ(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_FALSE(box()->isReadOnly());
 }
@@ -233,15 +229,7 @@ TEST_F(ConverterFromLauncherTest, ProgramEndsWhenOnlyTheHiddenConverterIsLeft) {
         EXPECT_TRUE(converter->isVisible());  // the launcher's closing left it alone
         clickAt(converter, {627, 19});
     });
-    QTimer watchdog;
-    bool timedOut = false;
-    watchdog.callOnTimeout([&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    watchdog.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(testing::eventLoopEnds());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "shell/fonts.h"
 
@@ -27,6 +28,26 @@ void typeText(QWidget* widget, const QString& text) {
 
 QPoint centreOf(QWidget* window, const char* name) {
     return control<QWidget>(window, name)->geometry().center();
+}
+
+void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
+                      const QWidget* focusable) {
+    for (const Placement& p : placements) {
+        auto* widget = control<QWidget>(window, p.name);
+        EXPECT_EQ(widget->geometry(), p.rect) << p.name;
+        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, widget == focusable) << p.name;
+    }
+}
+
+bool eventLoopEnds() {
+    QTimer watchdog;
+    bool timedOut = false;
+    watchdog.callOnTimeout([&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    watchdog.start(5000);
+    return QApplication::exec() == 0 && !timedOut;
 }
 
 }  // namespace tessly::testing

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 #include <ostream>
 
 #include "shell/desktop.h"
@@ -38,6 +40,19 @@ Control* control(QWidget* window, const char* name) {
 
 // The centre of a control: where a user clicks it.
 QPoint centreOf(QWidget* window, const char* name);
+
+// Where a window's control lies, by name.
+struct Placement {
+    const char* name;
+    QRect rect;
+};
+
+// Each control lies at its rectangle, and `focusable` is the only one that takes the focus.
+void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
+                      const QWidget* focusable);
+
+// Runs the event loop; true if it ends by itself, as the program does, within 5 s.
+bool eventLoopEnds();
 
 }  // namespace tessly::testing
 

@@ -88,15 +88,7 @@ TEST_F(LauncherTest, ProgramEndsWhenTheLastVisibleWindowClosesLauncherFirst) {
         EXPECT_TRUE(tool->isVisible());  // the tool outlives the launcher
         tool->close();
     });
-    QTimer watchdog;
-    bool timedOut = false;
-    watchdog.callOnTimeout([&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    watchdog.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(testing::eventLoopEnds());
 }
 
 }  // namespace

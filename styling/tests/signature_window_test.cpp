@@ -50,23 +50,19 @@ TEST_F(SignatureWindowTest, OpensWithTheDesignedContents) {
 }
 
 TEST_F(SignatureWindowTest, ControlsLieWhereTheSkinDrawsThem) {
-    struct Row {
-        const char* name;
-        QRect rect;
-    };
     // The button row is named out of screen order: Label3, Label4, Label6, Label5.
-    const Row rows[] = {
-        {"Text1", {13, 111, 345, 14}},  {"Label1", {77, 21, 292, 12}},
-        {"Label2", {96, 200, 169, 36}}, {"Label3", {8, 136, 73, 33}},
-        {"Label4", {96, 136, 81, 33}},  {"Label6", {192, 136, 81, 33}},
-        {"Label5", {288, 136, 81, 33}}, {"Label7", {288, 184, 81, 33}},
-        {"Label8", {288, 232, 81, 33}}, {"Label9", {96, 288, 281, 33}},
-    };
-    for (const Row& row : rows) {
-        auto* widget = control<QWidget>(&window, row.name);
-        EXPECT_EQ(widget->geometry(), row.rect) << row.name;
-        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, widget == box()) << row.name;
-    }
+    testing::expectPlacements(&window,
+                              {{"Text1", {13, 111, 345, 14}},
+                               {"Label1", {77, 21, 292, 12}},
+                               {"Label2", {96, 200, 169, 36}},
+                               {"Label3", {8, 136, 73, 33}},
+                               {"Label4", {96, 136, 81, 33}},
+                               {"Label6", {192, 136, 81, 33}},
+                               {"Label5", {288, 136, 81, 33}},
+                               {"Label7", {288, 184, 81, 33}},
+                               {"Label8", {288, 232, 81, 33}},
+                               {"Label9", {96, 288, 281, 33}}},
+                              box());
 }
 
 TEST_F(SignatureWindowTest, TypingMirrorsEachChangeIntoBothPreviews) {
