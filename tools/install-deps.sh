@@ -8,6 +8,7 @@ packages=(
     libgtest-dev
     fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
