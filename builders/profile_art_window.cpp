@@ -14,6 +14,8 @@ Form3::Form3(Desktop& desktop)
     RichTextBox1->setGeometry(34, 86, 336, 89);
     // 12 px of the Song face: every box-drawing and Chinese character is two ASCII characters wide.
     RichTextBox1->setFont(songFont(12));
+    // Art lines are never wrapped, or they would lose their shape; scroll bars appear as needed.
+    RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     // Rows in tab order, which is the screen order except that the site button comes first.
     static constexpr HotSpot<Form3> kHotSpots[] = {
