@@ -17,5 +17,6 @@ inline std::u16string utf16From(const std::uint8_t* data, std::size_t size) {
 // Stops the run with a crash the fuzzer records, whatever the build type.
 #define FUZZ_CHECK(condition) \
     do {                      \
-        if (!(condition)) __builtin_trap(); \
+        if (!(condition))     \
+            __builtin_trap(); \
     } while (0)

@@ -1,12 +1,14 @@
 // The narrow form and the byte-limit cut: only held characters survive, the byte count agrees with
-// the narrow form, and a cut never passes its limit, never splits a character and keeps all that fits.
+// the narrow form, and a cut never passes its limit, never splits a character and keeps all that
+// fits.
 #include "fuzz/fuzz_input.h"
 #include "script/code_page_936.h"
 
 using namespace tessly;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
+    if (size < 1)
+        return 0;
     const std::size_t limit = data[0];
     const std::u16string text = utf16From(data + 1, size - 1);
 

@@ -14,7 +14,8 @@ void check(const std::u16string& text, tessly::ScriptDirection direction) {
     for (std::size_t i = 0; i < mapped.size(); ++i) {
         const int width = tessly::cp936::unitWidth(mapped[i]);
         FUZZ_CHECK(width == tessly::cp936::unitWidth(narrowed[i]));
-        if (width == 1) FUZZ_CHECK(mapped[i] == narrowed[i]);
+        if (width == 1)
+            FUZZ_CHECK(mapped[i] == narrowed[i]);
     }
 }
 
