@@ -1,5 +1,6 @@
 #include "shell/launcher_window.h"
 
+#include "builders/group_names_window.h"
 #include "shell/site.h"
 #include "styling/nickname_window.h"
 
@@ -25,6 +26,7 @@ Form1::Form1(Desktop& desktop)
 // Tool windows have no owner, so the launcher disposes of those still loaded (a hidden converter,
 // say) when the program ends.
 Form1::~Form1() {
+    delete form2_.data();
     delete form4_.data();
 }
 
@@ -35,7 +37,9 @@ void Form1::showTool(QPointer<Tool>& tool) {
     showWindow(tool);
 }
 
-void Form1::Label1_Click() {}
+void Form1::Label1_Click() {
+    showTool(form2_);
+}
 void Form1::Label2_Click() {}
 void Form1::Label3_Click() {
     showTool(form4_);

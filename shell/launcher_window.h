@@ -7,6 +7,7 @@
 
 namespace tessly {
 
+class Form2;
 class Form4;
 
 // The launcher: eight drawn buttons, seven of which show a tool window (one instance per tool,
@@ -40,6 +41,7 @@ class Form1 final : public SkinnedWindow {
     ClickableLabel* Label6 = nullptr;
     ClickableLabel* Label7 = nullptr;
     ClickableLabel* Label8 = nullptr;
+    QPointer<Form2> form2_;
     QPointer<Form4> form4_;
 };
 
