@@ -1,6 +1,8 @@
 #include "shell/launcher_window.h"
 
 #include "builders/group_names_window.h"
+#include "builders/profile_art_window.h"
+#include "builders/symbol_code_window.h"
 #include "shell/site.h"
 #include "styling/nickname_window.h"
 
@@ -27,7 +29,9 @@ Form1::Form1(Desktop& desktop)
 // say) when the program ends.
 Form1::~Form1() {
     delete form2_.data();
+    delete form3_.data();
     delete form4_.data();
+    delete form6_.data();
 }
 
 template <class Tool>
@@ -40,12 +44,16 @@ void Form1::showTool(QPointer<Tool>& tool) {
 void Form1::Label1_Click() {
     showTool(form2_);
 }
-void Form1::Label2_Click() {}
+void Form1::Label2_Click() {
+    showTool(form3_);
+}
 void Form1::Label3_Click() {
     showTool(form4_);
 }
 void Form1::Label4_Click() {}
-void Form1::Label5_Click() {}
+void Form1::Label5_Click() {
+    showTool(form6_);
+}
 void Form1::Label6_Click() {}
 void Form1::Label7_Click() {}
 void Form1::Label8_Click() {

@@ -1,0 +1,201 @@
+#include "script/script_mapping.h"
+
+#include "script/code_page_936.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace tessly {
+namespace {
+
+using enum ScriptDirection;
+
+TEST(MapScript, Examples) {
+    struct Case {
+        const char* name;
+        std::u16string_view text;
+        ScriptDirection direction;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {"empty", u"", ToTraditional, u""},
+        {"no chinese, line breaks kept", u"QQ 2011!\r\nHi\t~", ToTraditional, u"QQ 2011!\r\nHi\t~"},
+        {"no chinese, to simplified", u"a\r\nb", ToSimplified, u"a\r\nb"},
+        {"emoji to traditional", u"\U0001F600", ToTraditional, u"?"},
+        {"emoji to simplified", u"\U0001F600", ToSimplified, u"?"},
+        {"to traditional", u"国语", ToTraditional, u"國語"},
+        {"to simplified", u"簡體", ToSimplified, u"简体"},
+        {"taiwan form", u"为众里", ToTraditional, u"為眾裡"},
+        {"mixed", u"QQ个人资料：我的国家 2011", ToTraditional, u"QQ個人資料：我的國家 2011"},
+        {"mixed back", u"QQ個人資料：我的國家 2011", ToSimplified, u"QQ个人资料：我的国家 2011"},
+        {"no counterpart, kept", u"我你他", ToTraditional, u"我你他"},
+        {"text after a nul is mapped", std::u16string_view(u"国\0语", 3), ToTraditional,
+         std::u16string_view(u"國\0語", 3)},
+        {"text after a nul, to simplified", std::u16string_view(u"\0體\0", 3), ToSimplified,
+         std::u16string_view(u"\0体\0", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string result = mapScript(c.text, c.direction);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(c.text));
+    }
+}
+
+// Random text of everything a text box may hold: ASCII, NULs, characters of the whole BMP (held
+// or not by the code page), surrogate pairs and lone surrogates.
+std::u16string randomText(std::mt19937& rng) {
+    std::uniform_int_distribution<int> kind(0, 5);
+    std::uniform_int_distribution<unsigned> ascii(0, 0x7F);
+    std::uniform_int_distribution<unsigned> bmp(0, 0xFFFF);
+    std::uniform_int_distribution<unsigned> cjk(0x4E00, 0x9FA5);
+    std::uniform_int_distribution<unsigned> high(0xD800, 0xDBFF);
+    std::uniform_int_distribution<unsigned> low(0xDC00, 0xDFFF);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    std::u16string text;
+    for (std::size_t n = length(rng); n > 0; --n) {
+        switch (kind(rng)) {
+            case 0:
+                text += static_cast<char16_t>(ascii(rng));
+                break;
+            case 1:
+                text += u'\0';
+                break;
+            case 2:
+                text += static_cast<char16_t>(bmp(rng));
+                break;
+            case 3:
+                text += static_cast<char16_t>(high(rng));
+                text += static_cast<char16_t>(low(rng));
+                break;
+            case 4:
+                text += static_cast<char16_t>(rng() % 2 ? high(rng) : low(rng));
+                break;
+            default:
+                text += static_cast<char16_t>(cjk(rng));
+        }
+    }
+    return text;
+}
+
+TEST(MapScript, KeepsTheNarrowFormsLayoutOnAnyText) {
+    std::mt19937 rng(936);
+    for (int round = 0; round < 2000; ++round) {
+        const std::u16string text = randomText(rng);
+        const std::u16string narrowed = cp936::representable(text);
+        for (ScriptDirection direction : {ToTraditional, ToSimplified}) {
+            const std::u16string result = mapScript(text, direction);
+            ASSERT_EQ(result.size(), narrowed.size()) << "round " << round;
+            for (std::size_t i = 0; i < result.size(); ++i) {
+                const int width = cp936::unitWidth(narrowed[i]);
+                ASSERT_EQ(cp936::unitWidth(result[i]), width) << "round " << round << " at " << i;
+                if (width == 1) {
+                    ASSERT_EQ(result[i], narrowed[i]) << "round " << round << " at " << i;
+                }
+            }
+            ASSERT_EQ(cp936::byteLength(result), cp936::byteLength(text)) << "round " << round;
+        }
+    }
+}
+
+// Characters whose way to traditional and back ends elsewhere: the traditional side merges them
+// with another character, or has no simplified form of its own.
+struct RoundTrip {
+    char16_t simplified;
+    char16_t traditional;
+    char16_t back;
+    const char* reason;
+};
+
+constexpr const char* kOldForm = "old traditional form; its Taiwan form simplifies normally";
+constexpr const char* kVariant = "variant joined to the standard form, which has no other script";
+constexpr const char* kMerged = "variant simplified form; comes back as the standard one";
+
+constexpr RoundTrip kRoundTripExceptions[] = {
+    {u'僞', u'偽', u'伪', kOldForm}, {u'啓', u'啟', u'启', kOldForm},
+    {u'嫺', u'嫻', u'娴', kOldForm}, {u'嬀', u'媯', u'妫', kOldForm},
+    {u'潙', u'溈', u'沩', kOldForm}, {u'爲', u'為', u'为', kOldForm},
+    {u'衆', u'眾', u'众', kOldForm}, {u'裏', u'裡', u'里', kOldForm},
+    {u'鉢', u'缽', u'钵', kOldForm}, {u'鍼', u'針', u'针', kOldForm},
+    {u'鮎', u'鯰', u'鲇', kOldForm}, {u'麪', u'麵', u'面', kOldForm},
+    {u'齶', u'顎', u'腭', kOldForm}, {u'蔘', u'參', u'参', kOldForm},
+    {u'繮', u'韁', u'缰', kOldForm}, {u'喫', u'吃', u'吃', kVariant},
+    {u'峯', u'峰', u'峰', kVariant}, {u'牀', u'床', u'床', kVariant},
+    {u'癡', u'痴', u'痴', kVariant}, {u'皁', u'皂', u'皂', kVariant},
+    {u'祕', u'秘', u'秘', kVariant}, {u'竈', u'灶', u'灶', kVariant},
+    {u'糉', u'粽', u'粽', kVariant}, {u'纔', u'才', u'才', kVariant},
+    {u'羣', u'群', u'群', kVariant}, {u'脣', u'唇', u'唇', kVariant},
+    {u'覈', u'核', u'核', kVariant}, {u'蔿', u'蒍', u'蒍', kVariant},
+    {u'昵', u'暱', u'暱', kVariant}, {u'縆', u'緪', u'緪', kVariant},
+    {u'侭', u'儘', u'尽', kMerged},  {u'渖', u'瀋', u'沈', kMerged},
+    {u'稆', u'穭', u'穞', kMerged},  {u'缐', u'線', u'线', kMerged},
+    {u'讬', u'託', u'托', kMerged},  {u'谘', u'諮', u'咨', kMerged},
+    {u'钜', u'鉅', u'巨', kMerged},  {u'锺', u'鍾', u'钟', kMerged},
+    {u'镟', u'鏇', u'旋', kMerged},  {u'颚', u'顎', u'腭', kMerged},
+    {u'馀', u'餘', u'余', kMerged},  {u'鲶', u'鯰', u'鲇', kMerged},
+    {u'麹', u'麴', u'曲', kMerged},  {u'麺', u'麵', u'面', kMerged},
+    {u'麽', u'麼', u'么', kMerged},  {u'緼', u'縕', u'缊', kMerged},
+    {u'藴', u'蘊', u'蕴', kMerged},  {u'輼', u'轀', u'辒', kMerged},
+    {u'醖', u'醞', u'酝', kMerged},
+};
+
+TEST(MapScript, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerges) {
+    std::map<char16_t, const RoundTrip*> allowed;
+    for (const RoundTrip& r : kRoundTripExceptions)
+        allowed[r.simplified] = &r;
+    std::size_t changed = 0;
+    for (unsigned u = 0; u <= 0xFFFF; ++u) {
+        const std::u16string c(1, static_cast<char16_t>(u));
+        if (cp936::unitWidth(c[0]) != 2)
+            continue;
+        const std::u16string traditional = mapScript(c, ToTraditional);
+        if (traditional == c)
+            continue;
+        ++changed;
+        const std::u16string back = mapScript(traditional, ToSimplified);
+        if (back == c)
+            continue;
+        const auto exception = allowed.find(c[0]);
+        if (exception == allowed.end()) {
+            ADD_FAILURE() << "U+" << std::hex << u << " comes back as U+" << unsigned{back[0]};
+            continue;
+        }
+        EXPECT_EQ(traditional[0], exception->second->traditional) << exception->second->reason;
+        EXPECT_EQ(back[0], exception->second->back) << exception->second->reason;
+        allowed.erase(exception);
+    }
+    EXPECT_GT(changed, 2500u);
+    for (const auto& [simplified, r] : allowed)
+        ADD_FAILURE() << "U+" << std::hex << unsigned{simplified} << " now round-trips; drop it";
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+TEST(ScriptTable, MatchesWhatItsGeneratorMakesFromTheInstalledOpenCC) {
+    if (std::system("command -v opencc_dict >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "opencc_dict is not installed; cannot regenerate script_table.inc";
+    const std::filesystem::path source = TESSLY_SOURCE_DIR;
+    const std::filesystem::path generated =
+        std::filesystem::temp_directory_path() / "tessly_script_table_test.inc";
+    const std::string command = "python3 '" + (source / "tools/gen_script_table.py").string() +
+                                "' > '" + generated.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string fresh = readFile(generated);
+    std::filesystem::remove(generated);
+    EXPECT_EQ(fresh, readFile(source / "script/script_table.inc"));
+}
+
+}  // namespace
+}  // namespace tessly

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace tessly {
+
+// A multi-line box whose text, as the windows read and write it, has CR LF between lines, exactly
+// as it was set or typed. Qt keeps lines as blocks; the conversion happens here, once, at the edge:
+// any line break (CR LF, a lone CR or LF, U+2029) reads back as CR LF, and every other character is
+// left alone (no-break spaces, U+2028, NUL, surrogates).
+class CrLfTextBox : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit CrLfTextBox(QWidget* parent);
+
+    QString text() const;
+    void setText(const QString& text);
+};
+
+}  // namespace tessly

@@ -1,0 +1,43 @@
+# Helpers for desktop tests: a real X server (Xvfb), a real window manager (openbox), the real
+# program, clicks through xdotool and the clipboard read by another program (xclip).
+# Sourced by each test; TESSLY is the program to start.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits until a visible window whose title starts with $1 exists; prints its id.
+window_titled() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { sleep 0.3; echo "$id"; return 0; }
+        sleep 0.05
+    done
+    fail "no window titled '$1'"
+}
+
+# Clicks at x,y of a window's client area.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.2
+}
+
+# The clipboard's text as hex, read by another program.
+clipboard_hex() { xclip -o -selection clipboard -t UTF8_STRING | od -An -tx1 | tr -d ' \n'; }
+
+# Waits up to 5 s for the program to end; fails if it does not.
+expect_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return 0; }
+        sleep 0.05
+    done
+    fail "the program is still running"
+}
+
+start_desktop() {
+    openbox >/dev/null 2>&1 &
+    sleep 0.5
+    "$TESSLY" >/dev/null 2>&1 &
+    TESSLY_PID=$!
+    trap 'kill $TESSLY_PID 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
+}
