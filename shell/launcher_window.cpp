@@ -4,6 +4,7 @@
 #include "builders/profile_art_window.h"
 #include "builders/symbol_code_window.h"
 #include "shell/site.h"
+#include "styling/couple_sheet_window.h"
 #include "styling/nickname_window.h"
 
 namespace tessly {
@@ -32,6 +33,7 @@ Form1::~Form1() {
     delete form3_.data();
     delete form4_.data();
     delete form6_.data();
+    delete form7_.data();
 }
 
 template <class Tool>
@@ -54,7 +56,9 @@ void Form1::Label4_Click() {}
 void Form1::Label5_Click() {
     showTool(form6_);
 }
-void Form1::Label6_Click() {}
+void Form1::Label6_Click() {
+    showTool(form7_);
+}
 void Form1::Label7_Click() {}
 void Form1::Label8_Click() {
     desktop_.openSitePage("");

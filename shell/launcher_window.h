@@ -11,6 +11,7 @@ class Form2;
 class Form3;
 class Form4;
 class Form6;
+class Form7;
 
 // The launcher: eight drawn buttons, seven of which show a tool window (one instance per tool,
 // created on first use) and one opening the publisher site.
@@ -47,6 +48,7 @@ class Form1 final : public SkinnedWindow {
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;
     QPointer<Form6> form6_;
+    QPointer<Form7> form7_;
 };
 
 }  // namespace tessly
