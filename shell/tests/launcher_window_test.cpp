@@ -69,9 +69,11 @@ TEST_F(LauncherTest, EachToolButtonShowsItsWindow) {
         QString title;
     };
     const Row rows[] = {
+        {"Label1", QStringLiteral("QQ分组图案设计工具")},
         {"Label2", QStringLiteral("QQ个性资料制作")},
         {"Label3", QStringLiteral("QQ网名美化工具")},
         {"Label5", QStringLiteral("QQ留言代码符号提取器")},
+        {"Label6", QStringLiteral("QQ情侣个性签名")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
