@@ -7,8 +7,12 @@
 
 namespace tessly {
 
+class Form2;
+class Form3;
 class Form4;
 class Form5;
+class Form6;
+class Form7;
 class Form8;
 
 // The launcher: eight drawn buttons, seven of which show a tool window (one instance per tool,
@@ -42,8 +46,12 @@ class Form1 final : public SkinnedWindow {
     ClickableLabel* Label6 = nullptr;
     ClickableLabel* Label7 = nullptr;
     ClickableLabel* Label8 = nullptr;
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
     QPointer<Form4> form4_;
     QPointer<Form5> form5_;
+    QPointer<Form6> form6_;
+    QPointer<Form7> form7_;
     QPointer<Form8> form8_;
 };
 

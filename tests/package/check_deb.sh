@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the .deb from a built tree, unpacks it into a scratch folder and checks what a user's
+# machine would get: the files, the dependencies and the desktop metadata.
+set -euo pipefail
+build=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
+deb=$(ls "$scratch"/out/tessly_*.deb)
+dpkg -x "$deb" "$scratch/root"
+
+id=example.zizododa.Tessly
+expected=(usr/bin/tessly usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
+          usr/share/icons/hicolor/scalable/apps/$id.svg)
+for size in 16 24 32 48 64 128 256; do
+    expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
+done
+for f in "${expected[@]}"; do [ -f "$scratch/root/$f" ] || fail "missing $f"; done
+[ -x "$scratch/root/usr/bin/tessly" ] || fail "tessly is not executable"
+unexpected=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | grep -v -x -F -f <(printf '%s\n' "${expected[@]}") || true)
+[ -z "$unexpected" ] || fail "unexpected files: $unexpected"
+file "$scratch/root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "48 px icon size"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6widgets6 libqt6svg6 libqt6gui6 qt6-qpa-plugins fonts-arphic-uming fonts-noto-cjk; do
+    grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+
+desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop" || fail "desktop entry"
+grep -q '^Exec=tessly$' "$scratch/root/usr/share/applications/$id.desktop" || fail "Exec line"
+appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "AppStream metadata"
+echo "package: $(basename "$deb") passed"
