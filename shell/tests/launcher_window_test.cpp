@@ -72,8 +72,10 @@ TEST_F(LauncherTest, EachToolButtonShowsItsWindow) {
         {"Label1", QStringLiteral("QQ分组图案设计工具")},
         {"Label2", QStringLiteral("QQ个性资料制作")},
         {"Label3", QStringLiteral("QQ网名美化工具")},
+        {"Label4", QStringLiteral("QQ个性签名美化工具 BY ZIZODODA")},
         {"Label5", QStringLiteral("QQ留言代码符号提取器")},
         {"Label6", QStringLiteral("QQ情侣个性签名")},
+        {"Label7", QStringLiteral("繁体字转换器 BY ZIZODODA")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
