@@ -189,12 +189,15 @@ class ConverterFromLauncherTest : public ::testing::Test {
   protected:
     ConverterFromLauncherTest() : launcher(desktop) { launcher.show(); }
 
+    // Clicks "繁体字转换"; the one converter there is, or null.
     Form8* open() {
         clickAt(&launcher, centreOf(&launcher, "Label7"));
-        Form8* converter = launcher.findChild<Form8*>();
+        Form8* converter = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<Form8*>(w))
+            if (auto* found = qobject_cast<Form8*>(w)) {
+                EXPECT_EQ(converter, nullptr) << "two converters";
                 converter = found;
+            }
         }
         return converter;
     }
