@@ -59,52 +59,58 @@ char32_t phraseCharacter(char16_t unit) {
 
 // UTF-8 of a held text for the phrase converter; a held text has no surrogates.
 std::string phraseInput(std::u16string_view held) {
-    std::string out;
-    out.reserve(held.size() * 3);
+    std::string out(held.size() * 3, '\0');
+    char* p = out.data();
     for (char16_t unit : held) {
         const char32_t c = phraseCharacter(unit);
         if (c < 0x80) {
-            out += static_cast<char>(c);
+            *p++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
-// Code points of the phrase converter's answer; each byte that starts no well-formed sequence
-// reads as U+FFFD, which the code page does not hold, so the table answers for it.
+// Code points of the phrase converter's answer; a byte that starts no well-formed sequence, or a
+// cut-off sequence as far as its lead byte says, reads as U+FFFD, which the code page does not
+// hold, so the table answers for it.
 std::u32string codePoints(std::string_view utf8) {
     constexpr char32_t kReplacement = 0xFFFD;
     constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
-    std::u32string out;
-    out.reserve(utf8.size());
+    std::u32string out(utf8.size(), U'\0');
+    char32_t* p = out.data();
+    const auto byte = [&](std::size_t pos) { return static_cast<unsigned char>(utf8[pos]); };
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[pos]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC0 ? 0
+        const unsigned lead = byte(pos);
+        if (lead < 0x80) {
+            *p++ = lead;
+            ++pos;
+            continue;
+        }
+        const std::size_t length = lead < 0xC0   ? 0
                                    : lead < 0xE0 ? 2
                                    : lead < 0xF0 ? 3
                                    : lead < 0xF8 ? 4
                                                  : 0;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t c = lead & (0x7F >> length);
         std::size_t read = 1;
-        while (read < length && pos + read < utf8.size() &&
-               (static_cast<unsigned char>(utf8[pos + read]) & 0xC0) == 0x80) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[pos + read]) & 0x3F);
+        while (read < length && pos + read < utf8.size() && (byte(pos + read) & 0xC0) == 0x80) {
+            c = (c << 6) | (byte(pos + read) & 0x3F);
             ++read;
         }
         const bool wellFormed = length != 0 && read == length && c >= kLeast[length] &&
                                 c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        out += wellFormed ? c : kReplacement;
-        // A cut-off sequence stands for one character, as far as its lead byte says.
-        pos += wellFormed ? length : std::max<std::size_t>(read, 1);
+        *p++ = wellFormed ? c : kReplacement;
+        pos += read;
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
