@@ -1,5 +1,6 @@
 #include "shell/crlf_text_box.h"
 
+#include <QKeyEvent>
 #include <QTextDocument>
 
 namespace tessly {
@@ -17,6 +18,16 @@ QString CrLfTextBox::text() const {
 // as CR LF; every other character is kept as it is.
 void CrLfTextBox::setText(const QString& text) {
     setPlainText(text);
+}
+
+void CrLfTextBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::ShiftModifier && !isReadOnly()) {
+        textCursor().insertBlock();
+        ensureCursorVisible();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 }  // namespace tessly

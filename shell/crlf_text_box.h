@@ -15,6 +15,10 @@ class CrLfTextBox : public QPlainTextEdit {
 
     QString text() const;
     void setText(const QString& text);
+
+  protected:
+    // Shift+Enter is a line break like Enter (Qt would insert U+2028, which QQ shows as no break).
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tessly

@@ -7,7 +7,11 @@
 
 namespace tessly {
 
+class Form2;
+class Form3;
 class Form4;
+class Form6;
+class Form7;
 
 // The launcher: eight drawn buttons, seven of which show a tool window (one instance per tool,
 // created on first use) and one opening the publisher site.
@@ -40,7 +44,11 @@ class Form1 final : public SkinnedWindow {
     ClickableLabel* Label6 = nullptr;
     ClickableLabel* Label7 = nullptr;
     ClickableLabel* Label8 = nullptr;
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
     QPointer<Form4> form4_;
+    QPointer<Form6> form6_;
+    QPointer<Form7> form7_;
 };
 
 }  // namespace tessly

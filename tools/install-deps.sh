@@ -9,6 +9,7 @@ packages=(
     fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
     dpkg-dev file desktop-file-utils appstream
+    clang libclang-rt-14-dev clang-format
 )
 
 missing=()

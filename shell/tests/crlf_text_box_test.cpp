@@ -42,8 +42,10 @@ TEST(CrLfTextBox, TypedLineBreaksReadAsCrLf) {
     QTest::keyClicks(&box, QStringLiteral("ab"));
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClicks(&box, QStringLiteral("c"));
-    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc\r\n"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
 }
 
 }  // namespace

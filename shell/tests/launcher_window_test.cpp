@@ -63,6 +63,25 @@ TEST_F(LauncherTest, TheSameButtonTwiceShowsOneWindow) {
     EXPECT_TRUE(launcher.isVisible());
 }
 
+TEST_F(LauncherTest, EachToolButtonShowsItsWindow) {
+    struct Row {
+        const char* button;
+        QString title;
+    };
+    const Row rows[] = {
+        {"Label1", QStringLiteral("QQ分组图案设计工具")},
+        {"Label2", QStringLiteral("QQ个性资料制作")},
+        {"Label3", QStringLiteral("QQ网名美化工具")},
+        {"Label5", QStringLiteral("QQ留言代码符号提取器")},
+        {"Label6", QStringLiteral("QQ情侣个性签名")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        clickAt(&launcher, centreOf(&launcher, row.button));
+        EXPECT_NE(visibleToolTitled(row.title), nullptr);
+    }
+}
+
 TEST_F(LauncherTest, AClosedToolReopensWithItsDesignedContents) {
     clickAt(&launcher, centreOf(&launcher, "Label3"));
     QWidget* tool = visibleToolTitled(QStringLiteral("QQ网名美化工具"));

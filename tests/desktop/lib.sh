@@ -3,7 +3,10 @@
 # Sourced by each test; TESSLY is the program to start.
 set -euo pipefail
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # Waits until a visible window whose title starts with $1 exists; prints its id.
 window_titled() {
@@ -28,7 +31,12 @@ clipboard_hex() { xclip -o -selection clipboard -t UTF8_STRING | od -An -tx1 | t
 # Waits up to 5 s for the program to end; fails if it does not.
 expect_exit() {
     for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; return 0; }
+        if ! kill -0 "$1" 2>/dev/null; then
+            local status=0
+            wait "$1" || status=$?
+            [ "$status" -eq 0 ] || { cat "$TESSLY_ERR" >&2; fail "the program exited with status $status"; }
+            return 0
+        fi
         sleep 0.05
     done
     fail "the program is still running"
@@ -37,7 +45,8 @@ expect_exit() {
 start_desktop() {
     openbox >/dev/null 2>&1 &
     sleep 0.5
-    "$TESSLY" >/dev/null 2>&1 &
+    TESSLY_ERR=$(mktemp)
+    "$TESSLY" >/dev/null 2>"$TESSLY_ERR" &
     TESSLY_PID=$!
     trap 'kill $TESSLY_PID 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
 }

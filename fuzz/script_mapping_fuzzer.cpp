@@ -1,0 +1,29 @@
+// The script mapping, both ways: byte length kept, only code page 936 characters out, single-byte
+// characters unchanged in place.
+#include "fuzz/fuzz_input.h"
+#include "script/code_page_936.h"
+#include "script/script_mapping.h"
+
+namespace {
+
+void check(const std::u16string& text, tessly::ScriptDirection direction) {
+    const std::u16string narrowed = tessly::cp936::representable(text);
+    const std::u16string mapped = tessly::mapScript(text, direction);
+    FUZZ_CHECK(mapped.size() == narrowed.size());
+    FUZZ_CHECK(tessly::cp936::byteLength(mapped) == tessly::cp936::byteLength(text));
+    for (std::size_t i = 0; i < mapped.size(); ++i) {
+        const int width = tessly::cp936::unitWidth(mapped[i]);
+        FUZZ_CHECK(width == tessly::cp936::unitWidth(narrowed[i]));
+        if (width == 1)
+            FUZZ_CHECK(mapped[i] == narrowed[i]);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::u16string text = utf16From(data, size);
+    check(text, tessly::ScriptDirection::ToTraditional);
+    check(text, tessly::ScriptDirection::ToSimplified);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// UTF-8 at the edge of the command-line filter: strict on the way in, exact on the way out.
+namespace tessly::utf8 {
+
+// The UTF-16 form of well-formed UTF-8, or nothing (with the byte offset of the first fault in
+// *badOffset) if the bytes hold an overlong form, an encoded surrogate, a code point past U+10FFFF,
+// a stray continuation byte or a truncated sequence.
+std::optional<std::u16string> decode(std::string_view bytes, std::size_t* badOffset = nullptr);
+
+// UTF-8 of a UTF-16 text; a lone surrogate (which well-formed input never yields) becomes U+FFFD.
+std::string encode(std::u16string_view text);
+
+// The length of the longest prefix of `bytes` that does not end inside a multi-byte sequence, so a
+// stream can be cut into pieces that decode on their own.
+std::size_t completePrefix(std::string_view bytes);
+
+}  // namespace tessly::utf8
