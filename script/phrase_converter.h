@@ -30,7 +30,7 @@ std::unique_ptr<PhraseConverter> openccPhraseConverter(std::string toTraditional
 // mapScript with the given phrase converter (nullptr: the table alone). Every character takes the
 // converter's counterpart where its answer lines up one for one with the text and that counterpart
 // is a double-byte character of the code page, and the table's otherwise; when the converter
-// throws, the whole text takes the table's answer.
+// throws or answers with malformed UTF-8, the whole text takes the table's answer.
 std::u16string mapScriptWith(PhraseConverter* phrases, std::u16string_view text,
                              ScriptDirection direction);
 

@@ -295,7 +295,8 @@ TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsew
          u"頭發 理髮 乾杯\r\n簽名-颱風"},
         {"a single-byte character for a double-byte one", "頭x 理髮 乾杯\r\n簽名-颱風",
          u"頭發 理發 幹杯\r\n簽名-颱風"},
-        {"malformed UTF-8", "頭\xE9\xAB 理髮 乾杯\r\n簽名-\xFF風", u"頭發 理髮 乾杯\r\n簽名-臺風"},
+        {"malformed UTF-8: everything", "頭\xE9\xAB 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理發 幹杯\r\n籤名-臺風"},
         {"nothing", "", u"頭發 理發 幹杯\r\n籤名-臺風"},
     };
     for (const Case& c : cases) {
