@@ -126,7 +126,7 @@ std::u16string mapScriptWith(PhraseConverter* phrases, std::u16string_view text,
                              ScriptDirection direction) {
     const std::u16string held = cp936::representable(text);
     std::u16string out = byTable(held, direction);
-    // A text without Chinese needs no words, nor the converter's dictionaries.
+    // A text without double-byte characters has no words to read: it never loads the dictionaries.
     if (phrases == nullptr || std::ranges::none_of(held, isDoubleByte))
         return out;
     std::u16string input(held.size(), u'\0');
