@@ -325,17 +325,49 @@ TEST(MapScriptWith, AsksTheConverterOnlyForChineseAndNeverWithANul) {
     EXPECT_EQ(phrases.asked, std::vector<std::string>{"头\n发?"});
 }
 
-TEST(OpenccPhraseConverter, MissingDictionariesLeaveTheTableAnswering) {
-    const std::unique_ptr<PhraseConverter> broken =
-        openccPhraseConverter("/nonexistent/s2tw.json", "/nonexistent/tw2s.json");
-    if (broken == nullptr)
+// An OpenCC configuration whose one dictionary is the given file (.txt: OpenCC's text form).
+std::filesystem::path writeConfig(const std::filesystem::path& folder,
+                                  const std::filesystem::path& dictionary) {
+    const std::string type = dictionary.extension() == ".txt" ? "text" : "ocd2";
+    const std::string dict =
+        R"({"type": ")" + type + R"(", "file": ")" + dictionary.string() + R"("})";
+    const std::filesystem::path config = folder / (dictionary.stem().string() + ".json");
+    std::ofstream(config) << R"({"name": "test", "segmentation": {"type": "mmseg", "dict": )"
+                          << dict << R"(}, "conversion_chain": [{"dict": )" << dict << "}]}";
+    return config;
+}
+
+TEST(OpenccPhraseConverter, WhatFailsToLoadLeavesTheTableAnswering) {
+    if (openccPhraseConverter("", "") == nullptr)
         GTEST_SKIP() << "built without OpenCC";
-    for (int call = 0; call < 2; ++call) {
-        SCOPED_TRACE(call == 0 ? "first call" : "after the failure");
-        EXPECT_THROW(broken->convert("头发", ToTraditional), std::exception);
-        EXPECT_EQ(mapScriptWith(broken.get(), u"头发", ToTraditional), u"頭發");
-        EXPECT_EQ(mapScriptWith(broken.get(), u"頭髮", ToSimplified), u"头发");
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessly_opencc_failures";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "damaged.ocd2") << "not a dictionary";
+    std::ofstream(folder / "words.txt") << "头发\t頭髮\n";
+    const std::filesystem::path working = writeConfig(folder, folder / "words.txt");
+    EXPECT_EQ(openccPhraseConverter(working.string(), "")->convert("头发", ToTraditional), "頭髮")
+        << "the configurations written here work when their dictionary does";
+    const struct {
+        const char* name;
+        std::filesystem::path config;
+    } cases[] = {
+        {"no configuration", folder / "absent.json"},
+        {"a dictionary missing", writeConfig(folder, folder / "missing.ocd2")},
+        {"a damaged dictionary", writeConfig(folder, folder / "damaged.ocd2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<PhraseConverter> broken =
+            openccPhraseConverter(c.config.string(), c.config.string());
+        for (int call = 0; call < 2; ++call) {
+            SCOPED_TRACE(call == 0 ? "first call" : "after the failure");
+            EXPECT_THROW(broken->convert("头发", ToTraditional), std::exception);
+            EXPECT_EQ(mapScriptWith(broken.get(), u"头发", ToTraditional), u"頭發");
+            EXPECT_EQ(mapScriptWith(broken.get(), u"頭髮", ToSimplified), u"头发");
+        }
     }
+    std::filesystem::remove_all(folder);
 }
 
 std::string readFile(const std::filesystem::path& path) {
