@@ -19,7 +19,8 @@ class PhraseConverter {
 };
 
 // The program's converter: OpenCC with the Taiwan-standard configurations when the program is
-// built with it (its dictionaries load on its first conversion, not at start), else nullptr.
+// built with it (its dictionaries load on its first conversion, not at start), else nullptr. It
+// loads and converts on the calling thread without locks: the one user-interface thread.
 PhraseConverter* builtInPhraseConverter();
 
 // An OpenCC converter with the given configuration files, each loaded on its first conversion;
