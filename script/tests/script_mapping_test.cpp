@@ -1,6 +1,7 @@
 #include "script/script_mapping.h"
 
 #include "script/code_page_936.h"
+#include "script/phrase_converter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,28 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 namespace tessly {
 namespace {
 
 using enum ScriptDirection;
+
+using Mapping = std::u16string (*)(std::u16string_view, ScriptDirection);
+
+struct NamedMapping {
+    const char* name;
+    Mapping map;
+};
+
+// Every rule of the one-for-one layout holds for the table alone and for the word-aware mapping.
+constexpr NamedMapping kMappings[] = {{"mapScript", mapScript},
+                                      {"mapScriptByTable", mapScriptByTable}};
 
 TEST(MapScript, Examples) {
     struct Case {
@@ -41,11 +56,13 @@ TEST(MapScript, Examples) {
         {"text after a nul, to simplified", std::u16string_view(u"\0體\0", 3), ToSimplified,
          std::u16string_view(u"\0体\0", 3)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::u16string result = mapScript(c.text, c.direction);
-        EXPECT_EQ(result, c.expected);
-        EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(c.text));
+    for (const NamedMapping& mapping : kMappings) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mapping.name) + ": " + c.name);
+            const std::u16string result = mapping.map(c.text, c.direction);
+            EXPECT_EQ(result, c.expected);
+            EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(c.text));
+        }
     }
 }
 
@@ -85,13 +102,13 @@ std::u16string randomText(std::mt19937& rng) {
     return text;
 }
 
-TEST(MapScript, KeepsTheNarrowFormsLayoutOnAnyText) {
+void expectLayoutKeptOnRandomText(Mapping map) {
     std::mt19937 rng(936);
     for (int round = 0; round < 2000; ++round) {
         const std::u16string text = randomText(rng);
         const std::u16string narrowed = cp936::representable(text);
         for (ScriptDirection direction : {ToTraditional, ToSimplified}) {
-            const std::u16string result = mapScript(text, direction);
+            const std::u16string result = map(text, direction);
             ASSERT_EQ(result.size(), narrowed.size()) << "round " << round;
             for (std::size_t i = 0; i < result.size(); ++i) {
                 const int width = cp936::unitWidth(narrowed[i]);
@@ -102,6 +119,13 @@ TEST(MapScript, KeepsTheNarrowFormsLayoutOnAnyText) {
             }
             ASSERT_EQ(cp936::byteLength(result), cp936::byteLength(text)) << "round " << round;
         }
+    }
+}
+
+TEST(MapScript, KeepsTheNarrowFormsLayoutOnAnyText) {
+    for (const NamedMapping& mapping : kMappings) {
+        SCOPED_TRACE(mapping.name);
+        expectLayoutKeptOnRandomText(mapping.map);
     }
 }
 
@@ -146,7 +170,7 @@ constexpr RoundTrip kRoundTripExceptions[] = {
     {u'醖', u'醞', u'酝', kMerged},
 };
 
-TEST(MapScript, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerges) {
+TEST(MapScriptByTable, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerges) {
     std::map<char16_t, const RoundTrip*> allowed;
     for (const RoundTrip& r : kRoundTripExceptions)
         allowed[r.simplified] = &r;
@@ -155,11 +179,11 @@ TEST(MapScript, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerges) {
         const std::u16string c(1, static_cast<char16_t>(u));
         if (cp936::unitWidth(c[0]) != 2)
             continue;
-        const std::u16string traditional = mapScript(c, ToTraditional);
+        const std::u16string traditional = mapScriptByTable(c, ToTraditional);
         if (traditional == c)
             continue;
         ++changed;
-        const std::u16string back = mapScript(traditional, ToSimplified);
+        const std::u16string back = mapScriptByTable(traditional, ToSimplified);
         if (back == c)
             continue;
         const auto exception = allowed.find(c[0]);
@@ -174,6 +198,176 @@ TEST(MapScript, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerges) {
     EXPECT_GT(changed, 2500u);
     for (const auto& [simplified, r] : allowed)
         ADD_FAILURE() << "U+" << std::hex << unsigned{simplified} << " now round-trips; drop it";
+}
+
+// Words with the table's answer and the right one, as OpenCC's own conversion writes them (opencc
+// -c s2tw.json / tw2s.json): where the two differ, a character's counterpart depends on its word.
+struct Word {
+    const char* name;
+    std::u16string_view text;
+    ScriptDirection direction;
+    std::u16string_view byTable;
+    std::u16string_view expected;
+};
+
+constexpr Word kWords[] = {
+    {"头发", u"头发", ToTraditional, u"頭發", u"頭髮"},
+    {"理发", u"理发", ToTraditional, u"理發", u"理髮"},
+    {"公里", u"公里", ToTraditional, u"公裡", u"公里"},
+    {"台风", u"台风", ToTraditional, u"臺風", u"颱風"},
+    {"干杯", u"干杯", ToTraditional, u"幹杯", u"乾杯"},
+    {"干净", u"干净", ToTraditional, u"幹淨", u"乾淨"},
+    {"签名", u"签名", ToTraditional, u"籤名", u"簽名"},
+    {"面条", u"面条", ToTraditional, u"面條", u"麵條"},
+    {"皇后", u"皇后", ToTraditional, u"皇後", u"皇后"},
+    {"一只", u"一只", ToTraditional, u"一只", u"一隻"},
+    {"关系", u"关系", ToTraditional, u"關系", u"關係"},
+    {"钟表", u"钟表", ToTraditional, u"鍾表", u"鐘錶"},
+    {"周末", u"周末", ToTraditional, u"周末", u"週末"},
+    {"制造", u"制造", ToTraditional, u"制造", u"製造"},
+    {"后来", u"后来", ToTraditional, u"後來", u"後來"},
+    {"里面", u"里面", ToTraditional, u"裡面", u"裡面"},
+    {"著名", u"著名", ToSimplified, u"着名", u"著名"},
+    {"瞭解", u"瞭解", ToSimplified, u"瞭解", u"了解"},
+    {"乾隆", u"乾隆", ToSimplified, u"干隆", u"乾隆"},
+    {"藉口", u"藉口", ToSimplified, u"藉口", u"借口"},
+    {"後來", u"後來", ToSimplified, u"后来", u"后来"},
+    {"裡面", u"裡面", ToSimplified, u"里面", u"里面"},
+    {"頭髮", u"頭髮", ToSimplified, u"头发", u"头发"},
+    {"乾杯", u"乾杯", ToSimplified, u"干杯", u"干杯"},
+};
+
+TEST(MapScript, ChoosesCounterpartsByTheWord) {
+    if (builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC: mapScript is the table alone";
+    for (const Word& w : kWords) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(mapScriptByTable(w.text, w.direction), w.byTable);
+        EXPECT_EQ(mapScript(w.text, w.direction), w.expected);
+    }
+}
+
+TEST(MapScript, ChoosesByTheWordBetweenSingleByteCharactersAndUnheldOnes) {
+    if (builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC: mapScript is the table alone";
+    const std::u16string_view text(u"QQ头发\0理发\U0001F600干杯!\r\n后来台风", 18);
+    EXPECT_EQ(mapScript(text, ToTraditional),
+              std::u16string_view(u"QQ頭髮\0理髮?乾杯!\r\n後來颱風", 17));
+}
+
+// A phrase converter that gives fixed answers and records what it was asked.
+class FakePhrases final : public PhraseConverter {
+  public:
+    explicit FakePhrases(std::function<std::string(const std::string&)> answer)
+        : answer_(std::move(answer)) {}
+
+    std::string convert(const std::string& utf8, ScriptDirection) override {
+        asked.push_back(utf8);
+        return answer_(utf8);
+    }
+
+    std::vector<std::string> asked;
+
+  private:
+    std::function<std::string(const std::string&)> answer_;
+};
+
+TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsewhere) {
+    ASSERT_EQ(cp936::unitWidth(u'\u3400'), 0) << "the fixture needs a character GBK lacks";
+    const std::u16string_view text = u"头发 理发 干杯\r\n签名-台风";
+    struct Case {
+        const char* name;
+        std::string answer;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {"all lined up", "頭髮 理髮 乾杯\r\n簽名-颱風", u"頭髮 理髮 乾杯\r\n簽名-颱風"},
+        {"a longer run keeps the table there", "頭髮髮 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"a shorter run keeps the table there", "頭髮 理髮 乾\r\n簽名-颱風",
+         u"頭髮 理髮 幹杯\r\n簽名-颱風"},
+        {"another single-byte character: the rest of the line", "頭髮_理髮 乾杯\r\n簽名-颱風",
+         u"頭髮 理發 幹杯\r\n簽名-颱風"},
+        {"a line break lost: everything", "頭髮 理髮 乾杯\r簽名-颱風",
+         u"頭發 理發 幹杯\r\n籤名-臺風"},
+        {"outside the BMP", "頭\U00020000 理髮 乾杯\r\n簽名-颱風", u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"not held by the code page", "頭\u3400 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"a single-byte character for a double-byte one", "頭x 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理發 幹杯\r\n簽名-颱風"},
+        {"malformed UTF-8: everything", "頭\xE9\xAB 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理發 幹杯\r\n籤名-臺風"},
+        {"nothing", "", u"頭發 理發 幹杯\r\n籤名-臺風"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePhrases phrases([&](const std::string&) { return c.answer; });
+        const std::u16string result = mapScriptWith(&phrases, text, ToTraditional);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(text));
+    }
+}
+
+TEST(MapScriptWith, FallsBackToTheTableWhenTheConverterFails) {
+    FakePhrases phrases([](const std::string&) -> std::string {
+        throw std::runtime_error("dictionaries missing");
+    });
+    const std::u16string_view text = u"头发 干杯";
+    EXPECT_EQ(mapScriptWith(&phrases, text, ToTraditional), mapScriptByTable(text, ToTraditional));
+    EXPECT_EQ(mapScriptWith(nullptr, text, ToTraditional), mapScriptByTable(text, ToTraditional));
+}
+
+TEST(MapScriptWith, AsksTheConverterOnlyForChineseAndNeverWithANul) {
+    FakePhrases phrases([](const std::string& text) { return text; });
+    mapScriptWith(&phrases, std::u16string_view(u"QQ\0 2011\r\n\U0001F600", 12), ToTraditional);
+    EXPECT_TRUE(phrases.asked.empty());
+    mapScriptWith(&phrases, std::u16string_view(u"头\0发\U0001F600", 5), ToSimplified);
+    EXPECT_EQ(phrases.asked, std::vector<std::string>{"头\n发?"});
+}
+
+// An OpenCC configuration whose one dictionary is the given file (.txt: OpenCC's text form).
+std::filesystem::path writeConfig(const std::filesystem::path& folder,
+                                  const std::filesystem::path& dictionary) {
+    const std::string type = dictionary.extension() == ".txt" ? "text" : "ocd2";
+    const std::string dict =
+        R"({"type": ")" + type + R"(", "file": ")" + dictionary.string() + R"("})";
+    const std::filesystem::path config = folder / (dictionary.stem().string() + ".json");
+    std::ofstream(config) << R"({"name": "test", "segmentation": {"type": "mmseg", "dict": )"
+                          << dict << R"(}, "conversion_chain": [{"dict": )" << dict << "}]}";
+    return config;
+}
+
+TEST(OpenccPhraseConverter, WhatFailsToLoadLeavesTheTableAnswering) {
+    if (openccPhraseConverter("", "") == nullptr)
+        GTEST_SKIP() << "built without OpenCC";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessly_opencc_failures";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "damaged.ocd2") << "not a dictionary";
+    std::ofstream(folder / "words.txt") << "头发\t頭髮\n";
+    const std::filesystem::path working = writeConfig(folder, folder / "words.txt");
+    EXPECT_EQ(openccPhraseConverter(working.string(), "")->convert("头发", ToTraditional), "頭髮")
+        << "the configurations written here work when their dictionary does";
+    const struct {
+        const char* name;
+        std::filesystem::path config;
+    } cases[] = {
+        {"no configuration", folder / "absent.json"},
+        {"a dictionary missing", writeConfig(folder, folder / "missing.ocd2")},
+        {"a damaged dictionary", writeConfig(folder, folder / "damaged.ocd2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<PhraseConverter> broken =
+            openccPhraseConverter(c.config.string(), c.config.string());
+        for (int call = 0; call < 2; ++call) {
+            SCOPED_TRACE(call == 0 ? "first call" : "after the failure");
+            EXPECT_THROW(broken->convert("头发", ToTraditional), std::exception);
+            EXPECT_EQ(mapScriptWith(broken.get(), u"头发", ToTraditional), u"頭發");
+            EXPECT_EQ(mapScriptWith(broken.get(), u"頭髮", ToSimplified), u"头发");
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 std::string readFile(const std::filesystem::path& path) {
