@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     const QString traditional = QString::fromStdU16String(
         tessly::mapScript(simplified.toStdU16String(), tessly::ScriptDirection::ToTraditional));
 
-    std::vector<double> show, click, map;
+    std::vector<double> show, click, map, table;
     for (int round = 0; round < 9; ++round) {
         // Both replace the simplified text that the box holds, and end with the window painted.
         box->setText(simplified);
@@ -82,13 +82,16 @@ int main(int argc, char* argv[]) {
         const std::u16string text = simplified.toStdU16String();
         map.push_back(
             timed([&] { tessly::mapScript(text, tessly::ScriptDirection::ToTraditional); }));
+        table.push_back(
+            timed([&] { tessly::mapScriptByTable(text, tessly::ScriptDirection::ToTraditional); }));
     }
     std::printf("%lld characters in %lld lines, median of %zu rounds\n",
                 static_cast<long long>(simplified.size()),
                 static_cast<long long>(simplified.count(QStringLiteral("\r\n")) + 1), show.size());
     std::printf("box shows the text (setText + paint): %.1f ms\n", median(show));
     std::printf("转繁体 click (read + mapScript + setText + paint): %.1f ms\n", median(click));
-    std::printf("mapScript alone: %.1f ms\n", median(map));
+    std::printf("mapScript alone: %.1f ms (its character table alone: %.1f ms)\n", median(map),
+                median(table));
     std::printf("click / show: %.2f\n", median(click) / median(show));
     return 0;
 }
