@@ -132,6 +132,13 @@ TEST_F(SignatureWindowTest, CopyNoticeStaysUntilTheTextChanges) {
 
     QTest::keyClicks(box(), QStringLiteral("x"));
     EXPECT_EQ(caption("Label2"), box()->text());
+
+    // Add symbols writes the box once, with its final text: on a framed text that is no change.
+    click("Label4");
+    click("Label7");
+    click("Label4");
+    EXPECT_EQ(box()->text(), QStringLiteral("↗℡Q Q 2 0 1 1x╰☆"));
+    EXPECT_EQ(caption("Label2"), kNotice);
 }
 
 TEST_F(SignatureWindowTest, CopyOfTheEmptyBoxThenTypingOrClearing) {
