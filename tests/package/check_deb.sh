@@ -12,13 +12,13 @@ deb=$(ls "$scratch"/out/tessly_*.deb)
 dpkg -x "$deb" "$scratch/root"
 
 id=example.zizododa.Tessly
-expected=(usr/bin/tessly usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
+expected=(usr/bin/tessly usr/bin/tessly-text usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
           usr/share/icons/hicolor/scalable/apps/$id.svg)
 for size in 16 24 32 48 64 128 256; do
     expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
 for f in "${expected[@]}"; do [ -f "$scratch/root/$f" ] || fail "missing $f"; done
-[ -x "$scratch/root/usr/bin/tessly" ] || fail "tessly is not executable"
+[ -x "$scratch/root/usr/bin/tessly" ] && [ -x "$scratch/root/usr/bin/tessly-text" ] || fail "programs not executable"
 unexpected=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | grep -v -x -F -f <(printf '%s\n' "${expected[@]}") || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 file "$scratch/root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "48 px icon size"
@@ -27,6 +27,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libqt6svg6 libqt6gui6 qt6-qpa-plugins fonts-arphic-uming fonts-noto-cjk; do
     grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
+
+if readelf -d "$scratch/root/usr/bin/tessly" | grep -q 'NEEDED.*libopencc'; then
+    grep -q '\blibopencc1.1\b' <<<"$depends" || fail "built with OpenCC but Depends lacks libopencc1.1"
+fi
 
 desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop" || fail "desktop entry"
 grep -q '^Exec=tessly$' "$scratch/root/usr/share/applications/$id.desktop" || fail "Exec line"
