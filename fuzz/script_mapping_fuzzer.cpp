@@ -1,14 +1,16 @@
-// The script mapping, both ways: byte length kept, only code page 936 characters out, single-byte
-// characters unchanged in place.
+// The script mapping, both ways, word by word and by the character table alone: byte length kept,
+// only code page 936 characters out, single-byte characters unchanged in place.
 #include "fuzz/fuzz_input.h"
 #include "script/code_page_936.h"
 #include "script/script_mapping.h"
 
 namespace {
 
-void check(const std::u16string& text, tessly::ScriptDirection direction) {
+using Mapping = std::u16string (*)(std::u16string_view, tessly::ScriptDirection);
+
+void check(Mapping map, const std::u16string& text, tessly::ScriptDirection direction) {
     const std::u16string narrowed = tessly::cp936::representable(text);
-    const std::u16string mapped = tessly::mapScript(text, direction);
+    const std::u16string mapped = map(text, direction);
     FUZZ_CHECK(mapped.size() == narrowed.size());
     FUZZ_CHECK(tessly::cp936::byteLength(mapped) == tessly::cp936::byteLength(text));
     for (std::size_t i = 0; i < mapped.size(); ++i) {
@@ -23,7 +25,9 @@ void check(const std::u16string& text, tessly::ScriptDirection direction) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = utf16From(data, size);
-    check(text, tessly::ScriptDirection::ToTraditional);
-    check(text, tessly::ScriptDirection::ToSimplified);
+    for (Mapping map : {&tessly::mapScript, &tessly::mapScriptByTable}) {
+        check(map, text, tessly::ScriptDirection::ToTraditional);
+        check(map, text, tessly::ScriptDirection::ToSimplified);
+    }
     return 0;
 }
