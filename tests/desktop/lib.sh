@@ -42,11 +42,19 @@ expect_exit() {
     fail "the program is still running"
 }
 
+# Starts the program; arguments are env(1) options for its environment (PATH=…, -u NAME).
+start_tessly() {
+    TESSLY_ERR=$(mktemp)
+    env "$@" "$TESSLY" >/dev/null 2>"$TESSLY_ERR" &
+    TESSLY_PID=$!
+}
+
 start_desktop() {
     openbox >/dev/null 2>&1 &
     sleep 0.5
-    TESSLY_ERR=$(mktemp)
-    "$TESSLY" >/dev/null 2>"$TESSLY_ERR" &
-    TESSLY_PID=$!
+    start_tessly "$@"
     trap 'kill $TESSLY_PID 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
 }
+
+# Milliseconds since the epoch, for bounds on how long the program takes.
+now_ms() { date +%s%3N; }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Faults of the desktop around the program: no URL handler, one that hangs or fails, the clipboard
+# held by another program, no clipboard manager, and the X server going away. The program must go
+# on working (or, without a display, end) within a bound, and never lose the copied text.
+source "$(dirname "$0")/lib.sh"
+start_desktop -u BROWSER -u DEFAULT_BROWSER PATH=/nonexistent
+
+# Clicks the site button, then the signature beautifier's button: that window must appear within
+# a bound, so opening the page neither blocks nor breaks the program.
+site_button_leaves_the_program_working() {
+    local launcher start elapsed
+    launcher=$(window_titled "Tessly BY ZIZODODA")
+    click "$launcher" 439 315                       # QQ空间素材
+    start=$(now_ms)
+    click "$launcher" 440 258                       # QQ签名美化
+    window_titled "QQ个性签名美化工具 BY ZIZODODA" >/dev/null
+    elapsed=$(($(now_ms) - start))
+    [ "$elapsed" -lt 2000 ] || fail "$1: the program answered after ${elapsed} ms"
+    kill -0 "$TESSLY_PID" || fail "$1: the program ended"
+    echo "$1: the next window showed after ${elapsed} ms"
+}
+
+restart_with() {
+    kill "$TESSLY_PID"
+    wait "$TESSLY_PID" || true
+    start_tessly -u BROWSER -u DEFAULT_BROWSER "$@"
+}
+
+# No URL handler at all: nothing on the screen, the program goes on.
+site_button_leaves_the_program_working "no xdg-open"
+[ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 0 ] || fail "windows vanished"
+
+# A handler that never returns, and one that fails at once.
+fake=$(mktemp -d)
+mkdir "$fake/hangs" "$fake/fails"
+cat >"$fake/hangs/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >"$fake/args"
+echo \$\$ >"$fake/pid"
+exec sleep 60
+SCRIPT
+printf '#!/bin/sh\nexit 1\n' >"$fake/fails/xdg-open"
+chmod +x "$fake/hangs/xdg-open" "$fake/fails/xdg-open"
+trap 'kill $TESSLY_PID $(cat "$fake/pid" 2>/dev/null) 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
+
+restart_with PATH="$fake/hangs"
+site_button_leaves_the_program_working "xdg-open hangs"
+# The fixed address, as one argument: no shell split or expanded it.
+[ "$(cat "$fake/args")" = "$(printf '1\nhttps://zizododa.example')" ] || fail "xdg-open got: $(cat "$fake/args")"
+restart_with PATH="$fake/fails"
+site_button_leaves_the_program_working "xdg-open fails"
+
+# Another program owns the clipboard when the user copies: the copy takes it over.
+printf 'held by another program' | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+holder=$!
+sleep 0.3
+[ "$(xclip -o -selection clipboard)" = "held by another program" ] || fail "xclip holds nothing"
+signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
+click "$signature" 328 200                          # 复制
+[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "个性签名" ] || fail "copy over a held clipboard"
+for _ in $(seq 50); do kill -0 "$holder" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$holder" 2>/dev/null && fail "the other program still owns the clipboard"
+
+# No clipboard manager runs here: closing the last window still ends the program at once.
+start=$(now_ms)
+for id in $(xdotool search --onlyvisible --name ' BY ZIZODODA$'); do wmctrl -i -c "$id"; done
+expect_exit "$TESSLY_PID"
+echo "no clipboard manager: the program ended $(($(now_ms) - start)) ms after the windows closed"
+
+# The X server goes away under a running program: it ends, by its own exit, within a bound.
+exec 3< <(Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb <&3
+read -r display <&3
+trap 'kill $TESSLY_PID $xvfb $(cat "$fake/pid" 2>/dev/null) 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
+DISPLAY=":$display" start_tessly QT_QPA_PLATFORM=xcb
+DISPLAY=":$display" window_titled "Tessly BY ZIZODODA" >/dev/null
+start=$(now_ms)
+kill "$xvfb"
+for _ in $(seq 100); do kill -0 "$TESSLY_PID" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$TESSLY_PID" 2>/dev/null && fail "the program still runs 5 s after its X server went away"
+status=0
+wait "$TESSLY_PID" || status=$?
+[ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "the program ended with status $status"
+echo "X server gone: the program exited with status $status after $(($(now_ms) - start)) ms"
+echo "desktop: faults of the desktop passed"
