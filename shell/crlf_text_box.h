@@ -7,7 +7,9 @@ namespace tessly {
 // A multi-line box whose text, as the windows read and write it, has CR LF between lines, exactly
 // as it was set or typed. Qt keeps lines as blocks; the conversion happens here, once, at the edge:
 // any line break (CR LF, a lone CR or LF, U+2029) reads back as CR LF, and every other character is
-// left alone (no-break spaces, U+2028, NUL, surrogates).
+// left alone (no-break spaces, U+2028, NUL, surrogates) but the noncharacters U+FDD0 and U+FDD1:
+// Qt's documents keep those two for their frame marks and break the line at them, so they read
+// back as CR LF too, as the box shows them.
 class CrLfTextBox : public QPlainTextEdit {
     Q_OBJECT
   public:

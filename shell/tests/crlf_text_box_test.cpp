@@ -33,6 +33,9 @@ TEST(CrLfTextBox, EveryOtherLineBreakReadsBackAsCrLf) {
     CrLfTextBox box(nullptr);
     box.setText(QStringLiteral("a\rb\nc\u2029d\r\n"));
     EXPECT_EQ(box.text(), QStringLiteral("a\r\nb\r\nc\r\nd\r\n"));
+    // Qt's frame marks, as no text holds them but a paste may.
+    box.setText(QStringLiteral("a\uFDD0b\uFDD1c"));
+    EXPECT_EQ(box.text(), QStringLiteral("a\r\nb\r\nc"));
 }
 
 TEST(CrLfTextBox, TypedLineBreaksReadAsCrLf) {

@@ -1,0 +1,185 @@
+// Hostile text through the windows as a user pastes it: nothing crashes, and what was pasted is
+// what is copied, apart from the boxes' own rules (a multi-line box reads any line break back as
+// CR LF). And whatever the boxes hold, the only pages ever opened are the site's fixed ones.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "builders/group_names_window.h"
+#include "builders/profile_art_window.h"
+#include "builders/symbol_code_window.h"
+#include "script/converter_window.h"
+#include "shell/clickable_label.h"
+#include "shell/crlf_text_box.h"
+#include "shell/launcher_window.h"
+#include "shell/site.h"
+#include "shell/tests/gui_test_support.h"
+#include "styling/couple_sheet_window.h"
+#include "styling/nickname_window.h"
+#include "styling/signature_window.h"
+
+namespace tessly {
+namespace {
+
+using testing::centreOf;
+using testing::clickAt;
+using testing::control;
+
+struct Hostile {
+    const char* name;
+    QString text;
+};
+
+QString everyC0Control() {
+    QString text;
+    for (char16_t c = 0; c < 0x20; ++c)
+        text += QChar(c);
+    return text;
+}
+
+// Texts that no keyboard types but any paste may bring.
+const Hostile kHostile[] = {
+    {"every C0 control", everyC0Control()},
+    {"right-to-left marks and overrides",
+     QStringLiteral("\u200F\u05E9\u05DC\u05D5\u05DD\u202Eabc\u202C\u200E\u2067\u0645\u0631\u2069")},
+    {"emoji: pair, joined family, flag, skin tone",
+     QString::fromUtf8("\U0001F600\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1E8\U0001F1F3"
+                       "\U0001F44D\U0001F3FD")},
+    {"lone surrogates", QString(QChar(0xDC00)) + QStringLiteral("签") + QChar(0xD800)},
+    {"nul inside and at the ends", QChar(0) + QStringLiteral("签") + QChar(0) + QChar(0)},
+    {"noncharacters, BOM and object replacement", QStringLiteral("\uFFFE\uFFFF\uFEFF\uFFFC\uFFFD") +
+                                                      QChar(0xFDD0) + QChar(0xFDD1) +
+                                                      QChar(0xFDEF)},
+    {"combining marks piled up", QStringLiteral("e") + QString(64, QChar(0x0301))},
+};
+
+// The line breaks that a multi-line box reads back as CR LF.
+const Hostile kLineBreaks[] = {
+    {"CR alone", QStringLiteral("上\r下\r")},
+    {"LF alone", QStringLiteral("\n上\n下")},
+    {"CR CR LF", QStringLiteral("上\r\r\n下")},
+    {"LF CR", QStringLiteral("上\n\r下")},
+    {"paragraph separator", QStringLiteral("上\u2029下")},
+};
+
+// What a multi-line box reads back: CR LF for every line break, and for the two noncharacters
+// that Qt's documents keep for their own frame marks (U+FDD0, U+FDD1), which it splits lines at.
+QString asCrLf(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (char16_t lineBreak : {u'\r', u'\u2029', u'\uFDD0', u'\uFDD1'})
+        text.replace(QChar(lineBreak), QChar(u'\n'));
+    return text.replace(QChar(u'\n'), QStringLiteral("\r\n"));
+}
+
+void pasteInto(QWidget* box, const QString& text) {
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
+// A window with a multi-line box and the button that copies it.
+struct MultiLineWindow {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(Desktop&)> make;
+    const char* box;
+    const char* copy;
+};
+
+template <class Window>
+std::unique_ptr<QWidget> make(Desktop& desktop) {
+    return std::make_unique<Window>(desktop);
+}
+
+const MultiLineWindow kMultiLine[] = {
+    {"profile art", make<Form3>, "RichTextBox1", "Label12"},
+    {"couple sheet", make<Form7>, "Text1", "Label2"},
+    {"converter", make<Form8>, "Text1", "Label4"},
+};
+
+TEST(HostileInput, MultiLineBoxesCopyWhatWasPastedWithLineBreaksAsCrLf) {
+    for (const MultiLineWindow& w : kMultiLine) {
+        testing::FakeDesktop desktop;
+        const std::unique_ptr<QWidget> window = w.make(desktop);
+        window->show();
+        auto* box = control<CrLfTextBox>(window.get(), w.box);
+        const auto check = [&](const Hostile& input) {
+            pasteInto(box, input.text);
+            const QString expected = asCrLf(input.text);
+            EXPECT_EQ(box->text(), expected) << w.name << ": " << input.name;
+            clickAt(window.get(), centreOf(window.get(), w.copy));
+            EXPECT_EQ(desktop.clipboard.last(), expected) << w.name << ": " << input.name;
+            window->repaint();
+        };
+        for (const Hostile& input : kHostile)
+            check(input);
+        for (const Hostile& input : kLineBreaks)
+            check(input);
+    }
+}
+
+TEST(HostileInput, SignatureBoxCopiesWhatWasPasted) {
+    testing::FakeDesktop desktop;
+    Form5 window(desktop);
+    window.show();
+    auto* box = control<QLineEdit>(&window, "Text1");
+    for (const Hostile& input : kHostile) {
+        pasteInto(box, input.text);
+        EXPECT_EQ(box->text(), input.text) << input.name;
+        EXPECT_EQ(control<QLabel>(&window, "Label1")->text(), input.text) << input.name;
+        clickAt(&window, centreOf(&window, "Label7"));  // 复制
+        EXPECT_EQ(desktop.clipboard.last(), input.text) << input.name;
+        window.repaint();
+    }
+}
+
+// Every hot spot of every window clicked with hostile text in every box: only the site's own
+// pages open, each as its fixed address, never anything typed.
+TEST(HostileInput, OnlyTheSitesFixedPagesEverOpen) {
+    const std::string_view pages[] = {
+        "", "/", "/fenzu/", "/site/zl/", "/site/ly/ubb.htm", "/qinglv-gexingqianming/"};
+    QStringList addresses;
+    for (std::string_view page : pages)
+        addresses << QString::fromStdString(site::pageAddress(page));
+    const QString typed = QStringLiteral("javascript:x\"; rm -rf ~ $(id) `id` file:///etc/passwd");
+
+    testing::FakeDesktop desktop;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(make<Form1>(desktop));
+    windows.push_back(make<Form2>(desktop));
+    windows.push_back(make<Form3>(desktop));
+    windows.push_back(make<Form4>(desktop));
+    windows.push_back(make<Form5>(desktop));
+    windows.push_back(make<Form6>(desktop));
+    windows.push_back(make<Form7>(desktop));
+    windows.push_back(make<Form8>(desktop));
+    for (const auto& window : windows) {
+        window->show();
+        for (auto* box : window->findChildren<QLineEdit*>()) {
+            box->clear();
+            testing::typeText(box, typed);  // a limited box keeps what fits
+        }
+        for (auto* box : window->findChildren<CrLfTextBox*>())
+            box->setText(typed);
+        // Straight to each control, even where another lies over part of it.
+        for (auto* spot : window->findChildren<ClickableLabel*>()) {
+            if (spot->isVisible())
+                QTest::mouseClick(spot, Qt::LeftButton);
+        }
+    }
+    for (const QString& opened : desktop.opened)
+        EXPECT_TRUE(addresses.contains(opened)) << opened.toStdString();
+    // Every page is reached, so no window's link went missing from the table above.
+    for (const QString& address : addresses)
+        EXPECT_TRUE(desktop.opened.contains(address)) << address.toStdString();
+}
+
+}  // namespace
+}  // namespace tessly
