@@ -370,6 +370,35 @@ TEST(OpenccPhraseConverter, WhatFailsToLoadLeavesTheTableAnswering) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(OpenccPhraseConverter, MalformedTextFailsAsAStdException) {
+    if (builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC";
+    // OpenCC's own exception would pass every catch of std::exception and end the program.
+    EXPECT_THROW(builtInPhraseConverter()->convert("\xFF", ToTraditional), std::runtime_error);
+}
+
+#ifdef TESSLY_OPENCC_DATA_DIR
+TEST(OpenccPhraseConverter, NeverReadsDictionariesFromTheWorkingFolder) {
+    // A damaged file under every dictionary's name where the program was started.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessly_opencc_working_folder";
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(TESSLY_OPENCC_DATA_DIR)) {
+        if (entry.path().extension() == ".ocd2")
+            std::ofstream(folder / entry.path().filename()) << "not a dictionary";
+    }
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::unique_ptr<PhraseConverter> phrases = openccPhraseConverter(
+        TESSLY_OPENCC_DATA_DIR "/s2tw.json", TESSLY_OPENCC_DATA_DIR "/tw2s.json");
+    // The words' own counterparts, which the table alone would not give.
+    EXPECT_EQ(mapScriptWith(phrases.get(), u"头发", ToTraditional), u"頭髮");
+    EXPECT_EQ(mapScriptWith(phrases.get(), u"瞭解", ToSimplified), u"了解");
+    std::filesystem::current_path(started);
+    std::filesystem::remove_all(folder);
+}
+#endif
+
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
