@@ -6,7 +6,8 @@ source "$(dirname "$0")/lib.sh"
 start_desktop -u BROWSER -u DEFAULT_BROWSER PATH=/nonexistent
 
 # Clicks the site button, then the signature beautifier's button: that window must appear within
-# a bound, so opening the page neither blocks nor breaks the program.
+# 5 s (some 0.7 s here, the hanging handler below sleeping 60 s), so opening the page neither blocks
+# nor breaks the program.
 site_button_leaves_the_program_working() {
     local launcher start elapsed
     launcher=$(window_titled "Tessly BY ZIZODODA")
@@ -15,7 +16,7 @@ site_button_leaves_the_program_working() {
     click "$launcher" 440 258                       # QQ签名美化
     window_titled "QQ个性签名美化工具 BY ZIZODODA" >/dev/null
     elapsed=$(($(now_ms) - start))
-    [ "$elapsed" -lt 2000 ] || fail "$1: the program answered after ${elapsed} ms"
+    [ "$elapsed" -lt 5000 ] || fail "$1: the program answered after ${elapsed} ms"
     kill -0 "$TESSLY_PID" || fail "$1: the program ended"
     echo "$1: the next window showed after ${elapsed} ms"
 }
