@@ -1,7 +1,6 @@
 // The launcher started as the program starts it, ending at its first paint; with the argument
 // "form4", it then clicks "QQ网名美化" and ends at the nickname window's first paint.
 #include <QApplication>
-#include <QIcon>
 #include <QMouseEvent>
 #include <cstring>
 #include <memory>
@@ -29,8 +28,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
-    tessly::installFonts();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skins/icon_launcher.svg")));
+    tessly::setUpApplication();
     tessly::SystemDesktop desktop;
     tessly::Form1 launcher(desktop);
     launcher.show();

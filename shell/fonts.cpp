@@ -1,6 +1,7 @@
 #include "shell/fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace tessly {
 
@@ -11,6 +12,11 @@ void installFonts() {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     // The designed default is the Song face at 12 px: one line of it fits the 13 px labels.
     QApplication::setFont(songFont(12));
+}
+
+void setUpApplication() {
+    installFonts();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skins/icon_launcher.svg")));
 }
 
 QFont songFont(int pixelSize) {

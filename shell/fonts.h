@@ -10,6 +10,10 @@ namespace tessly {
 // font. Call once, after the application object exists.
 void installFonts();
 
+// Everything the program sets up once before its first window: the fonts above and the program's
+// icon (the launcher's palette).
+void setUpApplication();
+
 // SimSun at a pixel size: pixels, not points, where the character grid matters.
 QFont songFont(int pixelSize);
 

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "shell/desktop.h"
 #include "shell/fonts.h"
@@ -7,8 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    tessly::installFonts();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skins/icon_launcher.svg")));
+    tessly::setUpApplication();
 
     tessly::SystemDesktop desktop;
     tessly::Form1 launcher(desktop);

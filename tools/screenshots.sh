@@ -30,7 +30,7 @@ shot() {
     done
     sleep 0.4
     import -frame -window "$tool" "$out/$name.png"
-    wmctrl -i -c "$tool"
+    if [ "$title" = "繁体字转换器" ]; then click "$tool" 620 12; else wmctrl -i -c "$tool"; fi
     sleep 0.3
 }
 
@@ -39,3 +39,5 @@ shot groups "QQ分组图案设计工具" 80 255
 shot profile "QQ个性资料制作" 201 256 319 284
 shot symbols "QQ留言代码符号提取器" 80 315 30 77
 shot couples "QQ情侣个性签名" 201 316
+shot signature "QQ个性签名美化工具" 440 258 136 152
+shot converter "繁体字转换器" 322 315 170 415
