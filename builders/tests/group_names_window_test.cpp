@@ -31,7 +31,7 @@ class GroupNamesWindowTest : public ::testing::Test {
     void clearAll() { click("Label1"); }
     QString copyAll() {
         click("Label2");
-        return desktop.clipboard.isEmpty() ? QString() : desktop.clipboard.last();
+        return desktop.clipboardText();
     }
 
     testing::FakeDesktop desktop;

@@ -18,6 +18,9 @@ class FakeDesktop final : public Desktop {
     void replaceClipboardText(const QString& text) override { clipboard.append(text); }
     void openUrl(const QUrl& url) override { opened.append(url.toString()); }
 
+    // What the clipboard holds now (nothing was put there yet: the empty text).
+    QString clipboardText() const { return clipboard.isEmpty() ? QString() : clipboard.last(); }
+
     QStringList clipboard;  // every text put on the clipboard, oldest first
     QStringList opened;     // every address opened, oldest first
 };

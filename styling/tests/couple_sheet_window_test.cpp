@@ -28,7 +28,7 @@ class CoupleSheetWindowTest : public ::testing::Test {
     void keys(QKeySequence sequence) { QTest::keySequence(box(), sequence); }
     QString copyAll() {
         clickAt(&window, centreOf(&window, "Label2"));
-        return desktop.clipboard.isEmpty() ? QString() : desktop.clipboard.last();
+        return desktop.clipboardText();
     }
 
     testing::FakeDesktop desktop;
