@@ -11,11 +11,11 @@
 #include <cstring>
 #include <vector>
 
-#include "script/converter_window.h"
-#include "script/script_mapping.h"
-#include "shell/crlf_text_box.h"
-#include "shell/desktop.h"
-#include "shell/fonts.h"
+#include "converter/converter_window.h"
+#include "converter/script_mapping.h"
+#include "desktop/crlf_text_box.h"
+#include "desktop/desktop.h"
+#include "desktop/fonts.h"
 
 namespace {
 

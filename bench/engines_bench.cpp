@@ -3,8 +3,8 @@
 // also against OpenCC's own conversion. Every figure counts the bytes of the text's UTF-16 form,
 // so all rows measure the same text per second.
 #include "bench/fortunes.h"
-#include "script/script_mapping.h"
-#include "styling/martian_script.h"
+#include "converter/script_mapping.h"
+#include "signature/martian_script.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>

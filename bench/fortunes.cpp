@@ -1,6 +1,6 @@
 #include "bench/fortunes.h"
 
-#include "script/code_page_936.h"
+#include "text/code_page_936.h"
 
 #include <iconv.h>
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "bench/first_paint.h"
-#include "shell/desktop.h"
-#include "shell/fonts.h"
-#include "shell/launcher_window.h"
+#include "desktop/desktop.h"
+#include "desktop/fonts.h"
+#include "app/launcher_window.h"
 
 namespace {
 

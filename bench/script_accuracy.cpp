@@ -4,8 +4,8 @@
 // Chinese character whose OpenCC counterpart the code page cannot hold is counted apart, as no
 // one-for-one mapping can write it.
 #include "bench/fortunes.h"
-#include "script/code_page_936.h"
-#include "script/script_mapping.h"
+#include "text/code_page_936.h"
+#include "converter/script_mapping.h"
 
 #include <opencc/SimpleConverter.hpp>
 

@@ -1,6 +1,6 @@
 // ToMartianScript: one unit for one unit, and rewriting a rewrite changes nothing.
 #include "fuzz/fuzz_input.h"
-#include "styling/martian_script.h"
+#include "signature/martian_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = utf16From(data, size);

@@ -2,7 +2,7 @@
 // the narrow form, and a cut never passes its limit, never splits a character and keeps all that
 // fits.
 #include "fuzz/fuzz_input.h"
-#include "script/code_page_936.h"
+#include "text/code_page_936.h"
 
 using namespace tessly;
 

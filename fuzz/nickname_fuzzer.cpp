@@ -1,6 +1,6 @@
 // The nickname styles keep the nickname whole between their prefix and suffix.
 #include "fuzz/fuzz_input.h"
-#include "styling/nickname_styles.h"
+#include "nickname/nickname_styles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string name = utf16From(data, size);

@@ -1,8 +1,8 @@
 // The script mapping, both ways, word by word and by the character table alone: byte length kept,
 // only code page 936 characters out, single-byte characters unchanged in place.
 #include "fuzz/fuzz_input.h"
-#include "script/code_page_936.h"
-#include "script/script_mapping.h"
+#include "text/code_page_936.h"
+#include "converter/script_mapping.h"
 
 namespace {
 

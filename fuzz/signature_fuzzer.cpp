@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "fuzz/fuzz_input.h"
-#include "styling/signature_rules.h"
+#include "signature/signature_rules.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
-#include "script/code_page_936.h"
-#include "shell/text_filter.h"
-#include "shell/utf8.h"
-#include "styling/martian_script.h"
+#include "text/code_page_936.h"
+#include "app/text_filter.h"
+#include "text/utf8.h"
+#include "signature/martian_script.h"
 
 using namespace tessly;
 

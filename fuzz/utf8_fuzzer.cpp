@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
-#include "shell/utf8.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

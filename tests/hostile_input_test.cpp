@@ -12,18 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "builders/group_names_window.h"
-#include "builders/profile_art_window.h"
-#include "builders/symbol_code_window.h"
-#include "script/converter_window.h"
-#include "shell/clickable_label.h"
-#include "shell/crlf_text_box.h"
-#include "shell/launcher_window.h"
-#include "shell/site.h"
-#include "shell/tests/gui_test_support.h"
-#include "styling/couple_sheet_window.h"
-#include "styling/nickname_window.h"
-#include "styling/signature_window.h"
+#include "group_names/group_names_window.h"
+#include "profile_art/profile_art_window.h"
+#include "symbols/symbols_window.h"
+#include "converter/converter_window.h"
+#include "desktop/hot_spot.h"
+#include "desktop/crlf_text_box.h"
+#include "app/launcher_window.h"
+#include "desktop/site.h"
+#include "desktop/tests/gui_test_support.h"
+#include "couples/couples_window.h"
+#include "nickname/nickname_window.h"
+#include "signature/signature_window.h"
 
 namespace tessly {
 namespace {

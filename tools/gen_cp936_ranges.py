@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes script/cp936_ranges.inc: the UTF-16 code units that code page 936 holds in two bytes.
+"""Writes text/cp936_ranges.inc: the UTF-16 code units that code page 936 holds in two bytes.
 
 Source: glibc's iconv CP936 converter, asked about every BMP code unit one at a time.
-Usage: tools/gen_cp936_ranges.py > script/cp936_ranges.inc
+Usage: tools/gen_cp936_ranges.py > text/cp936_ranges.inc
 """
 import ctypes
 import ctypes.util

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes script/script_table.inc: the one-for-one simplified/traditional character pairs.
+"""Writes converter/script_table.inc: the one-for-one simplified/traditional character pairs.
 
 Source: OpenCC's character dictionaries (Taiwan standard), dumped with opencc_dict. To traditional
 is STCharacters followed by TWVariants; to simplified is TWVariantsRev followed by TSCharacters.
 Each dictionary entry's first candidate is taken. A pair is kept only when both sides are single
-BMP code units that code page 936 holds in two bytes (script/cp936_ranges.inc) and they differ.
-Usage: tools/gen_script_table.py > script/script_table.inc
+BMP code units that code page 936 holds in two bytes (text/cp936_ranges.inc) and they differ.
+Usage: tools/gen_script_table.py > converter/script_table.inc
 """
 import os
 import re
@@ -36,7 +36,7 @@ def dictionary(tmp, name):
 
 
 def double_byte_units():
-    with open(os.path.join(ROOT, "script", "cp936_ranges.inc"), encoding="utf-8") as f:
+    with open(os.path.join(ROOT, "text", "cp936_ranges.inc"), encoding="utf-8") as f:
         ranges = re.findall(r"\{0x([0-9A-F]{4}), 0x([0-9A-F]{4})\}", f.read())
     return {chr(u) for first, last in ranges for u in range(int(first, 16), int(last, 16) + 1)}
 

@@ -1,0 +1,239 @@
+#include "converter/converter_window.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "desktop/crlf_text_box.h"
+#include "app/launcher_window.h"
+#include "desktop/tests/gui_test_support.h"
+
+namespace tessly {
+namespace {
+
+using testing::centreOf;
+using testing::clickAt;
+using testing::control;
+
+const QString kPrompt = QStringLiteral("请输入需要转换的文字");
+
+class ConverterWindowTest : public ::testing::Test {
+  protected:
+    ConverterWindowTest() : window(desktop) {
+        showWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    CrLfTextBox* box() { return control<CrLfTextBox>(&window, "Text1"); }
+    void click(const char* name) { clickAt(&window, centreOf(&window, name)); }
+    bool wholeTextSelected() {
+        const QTextCursor cursor = box()->textCursor();
+        return cursor.selectionStart() == 0 &&
+               cursor.selectionEnd() == box()->document()->characterCount() - 1;
+    }
+    void deselect() {
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(1);
+        box()->setTextCursor(cursor);
+    }
+
+    testing::FakeDesktop desktop;
+    Form8 window;
+};
+
+TEST_F(ConverterWindowTest, IsAFramelessFixedWindow) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("繁体字转换器 BY ZIZODODA"));
+    EXPECT_EQ(window.size(), QSize(642, 450));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(ConverterWindowTest, ControlsLieWhereTheSkinDrawsThem) {
+    // Label7 reaches past the right edge.
+    testing::expectPlacements(&window,
+                              {{"Text1", {28, 67, 589, 315}},
+                               {"Label2", {25, 399, 81, 33}},
+                               {"Label3", {130, 399, 81, 33}},
+                               {"Label4", {236, 399, 81, 33}},
+                               {"Label5", {341, 400, 81, 33}},
+                               {"Label6", {490, 397, 149, 47}},
+                               {"Label8", {571, 1, 32, 23}},
+                               {"Label7", {614, 3, 81, 33}}},
+                              box());
+    EXPECT_EQ(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(box()->isReadOnly());
+}
+
+TEST_F(ConverterWindowTest, OpensWithThePromptWhollySelectedSoTypingReplacesIt) {
+    EXPECT_EQ(box()->text(), kPrompt);
+    EXPECT_EQ(window.focusWidget(), box());
+    EXPECT_TRUE(wholeTextSelected());
+    QTest::keyClicks(box(), QStringLiteral("abc"));
+    EXPECT_EQ(box()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(ConverterWindowTest, GainingTheFocusSelectsTheWholeText) {
+    box()->setText(QStringLiteral("一\r\n二\r\n"));
+    deselect();
+    box()->clearFocus();
+    EXPECT_FALSE(wholeTextSelected());
+    box()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(wholeTextSelected());
+}
+
+TEST_F(ConverterWindowTest, CharacterCodeOneSelectsAllAndInsertsNothing) {
+    box()->setText(QStringLiteral("简体\r\n中文"));
+    deselect();
+    // Code 1 alone, as a keyboard or input method may send it: only the handler selects here.
+    QKeyEvent code1(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(1)));
+    QApplication::sendEvent(box(), &code1);
+    EXPECT_TRUE(wholeTextSelected());
+    EXPECT_EQ(box()->text(), QStringLiteral("简体\r\n中文"));
+
+    deselect();
+    QTest::keyClick(box(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(wholeTextSelected());
+    EXPECT_EQ(box()->text(), QStringLiteral("简体\r\n中文"));
+}
+
+TEST_F(ConverterWindowTest, ConversionButtonsRewriteTheWholeBox) {
+    struct Case {
+        const char* name;
+        const char* button;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {"to simplified", "Label2", QStringLiteral("簡體中文"), QStringLiteral("简体中文")},
+        {"to traditional", "Label3", QStringLiteral("简体中文"), QStringLiteral("簡體中文")},
+        {"empty to simplified", "Label2", QString(), QString()},
+        {"empty to traditional", "Label3", QString(), QString()},
+        {"no chinese, line breaks kept", "Label3", QStringLiteral("QQ 2011\r\n\r\nhi\r\n"),
+         QStringLiteral("QQ 2011\r\n\r\nhi\r\n")},
+        {"lines and the final line break kept", "Label3",
+         QStringLiteral("国家\r\n\r\n个人资料\r\n"), QStringLiteral("國家\r\n\r\n個人資料\r\n")},
+        {"and back", "Label2", QStringLiteral("國家\r\n\r\n個人資料\r\n"),
+         QStringLiteral("国家\r\n\r\n个人资料\r\n")},
+        {"emoji becomes ?", "Label2", QString::fromUtf8("中\U0001F600"), QStringLiteral("中?")},
+    };
+    for (const Case& c : cases) {
+        box()->setText(c.before);
+        click(c.button);
+        EXPECT_EQ(box()->text(), c.after) << c.name;
+    }
+}
+
+TEST_F(ConverterWindowTest, CopyPutsTheBoxTextOnTheClipboardAsItIs) {
+    click("Label4");
+    box()->setText(QStringLiteral("一\r\n二\r\n"));
+    click("Label4");
+    click("Label5");  // 清空
+    click("Label4");
+    EXPECT_EQ(desktop.clipboard, (QStringList{kPrompt, QStringLiteral("一\r\n二\r\n"), QString()}));
+    EXPECT_EQ(box()->text(), QString());
+}
+
+TEST_F(ConverterWindowTest, SiteLinkOpensTheHomePageAndKeepsTheText) {
+    click("Label6");
+    EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://zizododa.example")});
+    EXPECT_EQ(box()->text(), kPrompt);
+}
+
+TEST_F(ConverterWindowTest, MinimiseGlyphMinimisesAndShowingRestores) {
+    click("Label8");
+    EXPECT_TRUE(window.isMinimized());
+    showWindow(&window);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(ConverterWindowTest, HugeAndHostileTextsSurvive) {
+    QString lines;
+    for (int i = 0; i < 2048; ++i)
+        lines += QString(2047, QChar(u'国')) + QStringLiteral("\r\n");  // 8 MiB in the code page
+    struct Case {
+        const char* name;
+        QString text;
+        QString traditional;
+    };
+    const Case cases[] = {
+        {"8 MB of lines", lines, QString(lines).replace(QChar(u'国'), QChar(u'國'))},
+        {"1 MB single line", QString(512 * 1024, QChar(u'国')), QString(512 * 1024, QChar(u'國'))},
+        {"nul", QStringLiteral("国") + QChar(0) + QStringLiteral("x"),
+         QStringLiteral("國") + QChar(0) + QStringLiteral("x")},
+        {"lone surrogates", QString(QChar(0xDC00)) + QStringLiteral("国") + QChar(0xD800),
+         QStringLiteral("?國?")},
+    };
+    for (const Case& c : cases) {
+        box()->selectAll();
+        QApplication::clipboard()->setText(c.text);
+        QTest::keySequence(box(), QKeySequence::Paste);
+        ASSERT_EQ(box()->text(), c.text) << c.name;
+        click("Label4");
+        EXPECT_EQ(desktop.clipboard.last(), c.text) << c.name;
+        click("Label3");
+        EXPECT_EQ(box()->text(), c.traditional) << c.name;
+        click("Label2");
+        EXPECT_EQ(box()->text(), QString(c.traditional).replace(QChar(u'國'), QChar(u'国')))
+            << c.name;
+    }
+}
+
+// Through the launcher, as the user reaches the converter.
+class ConverterFromLauncherTest : public ::testing::Test {
+  protected:
+    ConverterFromLauncherTest() : launcher(desktop) { launcher.show(); }
+
+    // Clicks "繁体字转换"; the one converter there is, or null.
+    Form8* open() {
+        clickAt(&launcher, centreOf(&launcher, "Label7"));
+        Form8* converter = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Form8*>(w)) {
+                EXPECT_EQ(converter, nullptr) << "two converters";
+                converter = found;
+            }
+        }
+        return converter;
+    }
+
+    testing::FakeDesktop desktop;
+    Form1 launcher;
+};
+
+TEST_F(ConverterFromLauncherTest, CloseGlyphHidesAndTheLauncherShowsTheSameText) {
+    Form8* converter = open();
+    ASSERT_NE(converter, nullptr);
+    auto* box = control<CrLfTextBox>(converter, "Text1");
+    box->setText(QStringLiteral("一\r\n二"));
+    clickAt(converter, {627, 19});  // the inside part of "×", which reaches past the edge
+    EXPECT_FALSE(converter->isVisible());
+    EXPECT_EQ(open(), converter);
+    EXPECT_TRUE(converter->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("一\r\n二"));
+
+    // 清空 is for good: hiding and showing again does not bring the prompt back.
+    clickAt(converter, centreOf(converter, "Label5"));
+    clickAt(converter, {627, 19});
+    EXPECT_EQ(open(), converter);
+    EXPECT_EQ(box->text(), QString());
+}
+
+TEST_F(ConverterFromLauncherTest, ProgramEndsWhenOnlyTheHiddenConverterIsLeft) {
+    Form8* converter = open();
+    ASSERT_NE(converter, nullptr);
+    QTimer::singleShot(0, &launcher, [&] { launcher.close(); });
+    QTimer::singleShot(0, converter, [converter] {
+        EXPECT_TRUE(converter->isVisible());  // the launcher's closing left it alone
+        clickAt(converter, {627, 19});
+    });
+    EXPECT_TRUE(testing::eventLoopEnds());
+}
+
+}  // namespace
+}  // namespace tessly

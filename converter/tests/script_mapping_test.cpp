@@ -1,0 +1,424 @@
+#include "converter/script_mapping.h"
+
+#include "text/code_page_936.h"
+#include "converter/phrase_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace tessly {
+namespace {
+
+using enum ScriptDirection;
+
+using Mapping = std::u16string (*)(std::u16string_view, ScriptDirection);
+
+struct NamedMapping {
+    const char* name;
+    Mapping map;
+};
+
+// Every rule of the one-for-one layout holds for the table alone and for the word-aware mapping.
+constexpr NamedMapping kMappings[] = {{"mapScript", mapScript},
+                                      {"mapScriptByTable", mapScriptByTable}};
+
+TEST(MapScript, Examples) {
+    struct Case {
+        const char* name;
+        std::u16string_view text;
+        ScriptDirection direction;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {"empty", u"", ToTraditional, u""},
+        {"no chinese, line breaks kept", u"QQ 2011!\r\nHi\t~", ToTraditional, u"QQ 2011!\r\nHi\t~"},
+        {"no chinese, to simplified", u"a\r\nb", ToSimplified, u"a\r\nb"},
+        {"emoji to traditional", u"\U0001F600", ToTraditional, u"?"},
+        {"emoji to simplified", u"\U0001F600", ToSimplified, u"?"},
+        {"to traditional", u"国语", ToTraditional, u"國語"},
+        {"to simplified", u"簡體", ToSimplified, u"简体"},
+        {"taiwan form", u"为众里", ToTraditional, u"為眾裡"},
+        {"mixed", u"QQ个人资料：我的国家 2011", ToTraditional, u"QQ個人資料：我的國家 2011"},
+        {"mixed back", u"QQ個人資料：我的國家 2011", ToSimplified, u"QQ个人资料：我的国家 2011"},
+        {"no counterpart, kept", u"我你他", ToTraditional, u"我你他"},
+        {"text after a nul is mapped", std::u16string_view(u"国\0语", 3), ToTraditional,
+         std::u16string_view(u"國\0語", 3)},
+        {"text after a nul, to simplified", std::u16string_view(u"\0體\0", 3), ToSimplified,
+         std::u16string_view(u"\0体\0", 3)},
+    };
+    for (const NamedMapping& mapping : kMappings) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mapping.name) + ": " + c.name);
+            const std::u16string result = mapping.map(c.text, c.direction);
+            EXPECT_EQ(result, c.expected);
+            EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(c.text));
+        }
+    }
+}
+
+// Random text of everything a text box may hold: ASCII, NULs, characters of the whole BMP (held
+// or not by the code page), surrogate pairs and lone surrogates.
+std::u16string randomText(std::mt19937& rng) {
+    std::uniform_int_distribution<int> kind(0, 5);
+    std::uniform_int_distribution<unsigned> ascii(0, 0x7F);
+    std::uniform_int_distribution<unsigned> bmp(0, 0xFFFF);
+    std::uniform_int_distribution<unsigned> cjk(0x4E00, 0x9FA5);
+    std::uniform_int_distribution<unsigned> high(0xD800, 0xDBFF);
+    std::uniform_int_distribution<unsigned> low(0xDC00, 0xDFFF);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    std::u16string text;
+    for (std::size_t n = length(rng); n > 0; --n) {
+        switch (kind(rng)) {
+            case 0:
+                text += static_cast<char16_t>(ascii(rng));
+                break;
+            case 1:
+                text += u'\0';
+                break;
+            case 2:
+                text += static_cast<char16_t>(bmp(rng));
+                break;
+            case 3:
+                text += static_cast<char16_t>(high(rng));
+                text += static_cast<char16_t>(low(rng));
+                break;
+            case 4:
+                text += static_cast<char16_t>(rng() % 2 ? high(rng) : low(rng));
+                break;
+            default:
+                text += static_cast<char16_t>(cjk(rng));
+        }
+    }
+    return text;
+}
+
+void expectLayoutKeptOnRandomText(Mapping map) {
+    std::mt19937 rng(936);
+    for (int round = 0; round < 2000; ++round) {
+        const std::u16string text = randomText(rng);
+        const std::u16string narrowed = cp936::representable(text);
+        for (ScriptDirection direction : {ToTraditional, ToSimplified}) {
+            const std::u16string result = map(text, direction);
+            ASSERT_EQ(result.size(), narrowed.size()) << "round " << round;
+            for (std::size_t i = 0; i < result.size(); ++i) {
+                const int width = cp936::unitWidth(narrowed[i]);
+                ASSERT_EQ(cp936::unitWidth(result[i]), width) << "round " << round << " at " << i;
+                if (width == 1) {
+                    ASSERT_EQ(result[i], narrowed[i]) << "round " << round << " at " << i;
+                }
+            }
+            ASSERT_EQ(cp936::byteLength(result), cp936::byteLength(text)) << "round " << round;
+        }
+    }
+}
+
+TEST(MapScript, KeepsTheNarrowFormsLayoutOnAnyText) {
+    for (const NamedMapping& mapping : kMappings) {
+        SCOPED_TRACE(mapping.name);
+        expectLayoutKeptOnRandomText(mapping.map);
+    }
+}
+
+// Characters whose way to traditional and back ends elsewhere: the traditional side merges them
+// with another character, or has no simplified form of its own.
+struct RoundTrip {
+    char16_t simplified;
+    char16_t traditional;
+    char16_t back;
+    const char* reason;
+};
+
+constexpr const char* kOldForm = "old traditional form; its Taiwan form simplifies normally";
+constexpr const char* kVariant = "variant joined to the standard form, which has no other script";
+constexpr const char* kMerged = "variant simplified form; comes back as the standard one";
+
+constexpr RoundTrip kRoundTripExceptions[] = {
+    {u'僞', u'偽', u'伪', kOldForm}, {u'啓', u'啟', u'启', kOldForm},
+    {u'嫺', u'嫻', u'娴', kOldForm}, {u'嬀', u'媯', u'妫', kOldForm},
+    {u'潙', u'溈', u'沩', kOldForm}, {u'爲', u'為', u'为', kOldForm},
+    {u'衆', u'眾', u'众', kOldForm}, {u'裏', u'裡', u'里', kOldForm},
+    {u'鉢', u'缽', u'钵', kOldForm}, {u'鍼', u'針', u'针', kOldForm},
+    {u'鮎', u'鯰', u'鲇', kOldForm}, {u'麪', u'麵', u'面', kOldForm},
+    {u'齶', u'顎', u'腭', kOldForm}, {u'蔘', u'參', u'参', kOldForm},
+    {u'繮', u'韁', u'缰', kOldForm}, {u'喫', u'吃', u'吃', kVariant},
+    {u'峯', u'峰', u'峰', kVariant}, {u'牀', u'床', u'床', kVariant},
+    {u'癡', u'痴', u'痴', kVariant}, {u'皁', u'皂', u'皂', kVariant},
+    {u'祕', u'秘', u'秘', kVariant}, {u'竈', u'灶', u'灶', kVariant},
+    {u'糉', u'粽', u'粽', kVariant}, {u'纔', u'才', u'才', kVariant},
+    {u'羣', u'群', u'群', kVariant}, {u'脣', u'唇', u'唇', kVariant},
+    {u'覈', u'核', u'核', kVariant}, {u'蔿', u'蒍', u'蒍', kVariant},
+    {u'昵', u'暱', u'暱', kVariant}, {u'縆', u'緪', u'緪', kVariant},
+    {u'侭', u'儘', u'尽', kMerged},  {u'渖', u'瀋', u'沈', kMerged},
+    {u'稆', u'穭', u'穞', kMerged},  {u'缐', u'線', u'线', kMerged},
+    {u'讬', u'託', u'托', kMerged},  {u'谘', u'諮', u'咨', kMerged},
+    {u'钜', u'鉅', u'巨', kMerged},  {u'锺', u'鍾', u'钟', kMerged},
+    {u'镟', u'鏇', u'旋', kMerged},  {u'颚', u'顎', u'腭', kMerged},
+    {u'馀', u'餘', u'余', kMerged},  {u'鲶', u'鯰', u'鲇', kMerged},
+    {u'麹', u'麴', u'曲', kMerged},  {u'麺', u'麵', u'面', kMerged},
+    {u'麽', u'麼', u'么', kMerged},  {u'緼', u'縕', u'缊', kMerged},
+    {u'藴', u'蘊', u'蕴', kMerged},  {u'輼', u'轀', u'辒', kMerged},
+    {u'醖', u'醞', u'酝', kMerged},
+};
+
+TEST(MapScriptByTable, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerges) {
+    std::map<char16_t, const RoundTrip*> allowed;
+    for (const RoundTrip& r : kRoundTripExceptions)
+        allowed[r.simplified] = &r;
+    std::size_t changed = 0;
+    for (unsigned u = 0; u <= 0xFFFF; ++u) {
+        const std::u16string c(1, static_cast<char16_t>(u));
+        if (cp936::unitWidth(c[0]) != 2)
+            continue;
+        const std::u16string traditional = mapScriptByTable(c, ToTraditional);
+        if (traditional == c)
+            continue;
+        ++changed;
+        const std::u16string back = mapScriptByTable(traditional, ToSimplified);
+        if (back == c)
+            continue;
+        const auto exception = allowed.find(c[0]);
+        if (exception == allowed.end()) {
+            ADD_FAILURE() << "U+" << std::hex << u << " comes back as U+" << unsigned{back[0]};
+            continue;
+        }
+        EXPECT_EQ(traditional[0], exception->second->traditional) << exception->second->reason;
+        EXPECT_EQ(back[0], exception->second->back) << exception->second->reason;
+        allowed.erase(exception);
+    }
+    EXPECT_GT(changed, 2500u);
+    for (const auto& [simplified, r] : allowed)
+        ADD_FAILURE() << "U+" << std::hex << unsigned{simplified} << " now round-trips; drop it";
+}
+
+// Words with the table's answer and the right one, as OpenCC's own conversion writes them (opencc
+// -c s2tw.json / tw2s.json): where the two differ, a character's counterpart depends on its word.
+struct Word {
+    const char* name;
+    std::u16string_view text;
+    ScriptDirection direction;
+    std::u16string_view byTable;
+    std::u16string_view expected;
+};
+
+constexpr Word kWords[] = {
+    {"头发", u"头发", ToTraditional, u"頭發", u"頭髮"},
+    {"理发", u"理发", ToTraditional, u"理發", u"理髮"},
+    {"公里", u"公里", ToTraditional, u"公裡", u"公里"},
+    {"台风", u"台风", ToTraditional, u"臺風", u"颱風"},
+    {"干杯", u"干杯", ToTraditional, u"幹杯", u"乾杯"},
+    {"干净", u"干净", ToTraditional, u"幹淨", u"乾淨"},
+    {"签名", u"签名", ToTraditional, u"籤名", u"簽名"},
+    {"面条", u"面条", ToTraditional, u"面條", u"麵條"},
+    {"皇后", u"皇后", ToTraditional, u"皇後", u"皇后"},
+    {"一只", u"一只", ToTraditional, u"一只", u"一隻"},
+    {"关系", u"关系", ToTraditional, u"關系", u"關係"},
+    {"钟表", u"钟表", ToTraditional, u"鍾表", u"鐘錶"},
+    {"周末", u"周末", ToTraditional, u"周末", u"週末"},
+    {"制造", u"制造", ToTraditional, u"制造", u"製造"},
+    {"后来", u"后来", ToTraditional, u"後來", u"後來"},
+    {"里面", u"里面", ToTraditional, u"裡面", u"裡面"},
+    {"著名", u"著名", ToSimplified, u"着名", u"著名"},
+    {"瞭解", u"瞭解", ToSimplified, u"瞭解", u"了解"},
+    {"乾隆", u"乾隆", ToSimplified, u"干隆", u"乾隆"},
+    {"藉口", u"藉口", ToSimplified, u"藉口", u"借口"},
+    {"後來", u"後來", ToSimplified, u"后来", u"后来"},
+    {"裡面", u"裡面", ToSimplified, u"里面", u"里面"},
+    {"頭髮", u"頭髮", ToSimplified, u"头发", u"头发"},
+    {"乾杯", u"乾杯", ToSimplified, u"干杯", u"干杯"},
+};
+
+TEST(MapScript, ChoosesCounterpartsByTheWord) {
+    if (builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC: mapScript is the table alone";
+    for (const Word& w : kWords) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(mapScriptByTable(w.text, w.direction), w.byTable);
+        EXPECT_EQ(mapScript(w.text, w.direction), w.expected);
+    }
+}
+
+TEST(MapScript, ChoosesByTheWordBetweenSingleByteCharactersAndUnheldOnes) {
+    if (builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC: mapScript is the table alone";
+    const std::u16string_view text(u"QQ头发\0理发\U0001F600干杯!\r\n后来台风", 18);
+    EXPECT_EQ(mapScript(text, ToTraditional),
+              std::u16string_view(u"QQ頭髮\0理髮?乾杯!\r\n後來颱風", 17));
+}
+
+// A phrase converter that gives fixed answers and records what it was asked.
+class FakePhrases final : public PhraseConverter {
+  public:
+    explicit FakePhrases(std::function<std::string(const std::string&)> answer)
+        : answer_(std::move(answer)) {}
+
+    std::string convert(const std::string& utf8, ScriptDirection) override {
+        asked.push_back(utf8);
+        return answer_(utf8);
+    }
+
+    std::vector<std::string> asked;
+
+  private:
+    std::function<std::string(const std::string&)> answer_;
+};
+
+TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsewhere) {
+    ASSERT_EQ(cp936::unitWidth(u'\u3400'), 0) << "the fixture needs a character GBK lacks";
+    const std::u16string_view text = u"头发 理发 干杯\r\n签名-台风";
+    struct Case {
+        const char* name;
+        std::string answer;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {"all lined up", "頭髮 理髮 乾杯\r\n簽名-颱風", u"頭髮 理髮 乾杯\r\n簽名-颱風"},
+        {"a longer run keeps the table there", "頭髮髮 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"a shorter run keeps the table there", "頭髮 理髮 乾\r\n簽名-颱風",
+         u"頭髮 理髮 幹杯\r\n簽名-颱風"},
+        {"another single-byte character: the rest of the line", "頭髮_理髮 乾杯\r\n簽名-颱風",
+         u"頭髮 理發 幹杯\r\n簽名-颱風"},
+        {"a line break lost: everything", "頭髮 理髮 乾杯\r簽名-颱風",
+         u"頭發 理發 幹杯\r\n籤名-臺風"},
+        {"outside the BMP", "頭\U00020000 理髮 乾杯\r\n簽名-颱風", u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"not held by the code page", "頭\u3400 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"a single-byte character for a double-byte one", "頭x 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理發 幹杯\r\n簽名-颱風"},
+        {"malformed UTF-8: everything", "頭\xE9\xAB 理髮 乾杯\r\n簽名-颱風",
+         u"頭發 理發 幹杯\r\n籤名-臺風"},
+        {"nothing", "", u"頭發 理發 幹杯\r\n籤名-臺風"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePhrases phrases([&](const std::string&) { return c.answer; });
+        const std::u16string result = mapScriptWith(&phrases, text, ToTraditional);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(text));
+    }
+}
+
+TEST(MapScriptWith, FallsBackToTheTableWhenTheConverterFails) {
+    FakePhrases phrases([](const std::string&) -> std::string {
+        throw std::runtime_error("dictionaries missing");
+    });
+    const std::u16string_view text = u"头发 干杯";
+    EXPECT_EQ(mapScriptWith(&phrases, text, ToTraditional), mapScriptByTable(text, ToTraditional));
+    EXPECT_EQ(mapScriptWith(nullptr, text, ToTraditional), mapScriptByTable(text, ToTraditional));
+}
+
+TEST(MapScriptWith, AsksTheConverterOnlyForChineseAndNeverWithANul) {
+    FakePhrases phrases([](const std::string& text) { return text; });
+    mapScriptWith(&phrases, std::u16string_view(u"QQ\0 2011\r\n\U0001F600", 12), ToTraditional);
+    EXPECT_TRUE(phrases.asked.empty());
+    mapScriptWith(&phrases, std::u16string_view(u"头\0发\U0001F600", 5), ToSimplified);
+    EXPECT_EQ(phrases.asked, std::vector<std::string>{"头\n发?"});
+}
+
+// An OpenCC configuration whose one dictionary is the given file (.txt: OpenCC's text form).
+std::filesystem::path writeConfig(const std::filesystem::path& folder,
+                                  const std::filesystem::path& dictionary) {
+    const std::string type = dictionary.extension() == ".txt" ? "text" : "ocd2";
+    const std::string dict =
+        R"({"type": ")" + type + R"(", "file": ")" + dictionary.string() + R"("})";
+    const std::filesystem::path config = folder / (dictionary.stem().string() + ".json");
+    std::ofstream(config) << R"({"name": "test", "segmentation": {"type": "mmseg", "dict": )"
+                          << dict << R"(}, "conversion_chain": [{"dict": )" << dict << "}]}";
+    return config;
+}
+
+TEST(OpenccPhraseConverter, WhatFailsToLoadLeavesTheTableAnswering) {
+    if (openccPhraseConverter("", "") == nullptr)
+        GTEST_SKIP() << "built without OpenCC";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessly_opencc_failures";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "damaged.ocd2") << "not a dictionary";
+    std::ofstream(folder / "words.txt") << "头发\t頭髮\n";
+    const std::filesystem::path working = writeConfig(folder, folder / "words.txt");
+    EXPECT_EQ(openccPhraseConverter(working.string(), "")->convert("头发", ToTraditional), "頭髮")
+        << "the configurations written here work when their dictionary does";
+    const struct {
+        const char* name;
+        std::filesystem::path config;
+    } cases[] = {
+        {"no configuration", folder / "absent.json"},
+        {"a dictionary missing", writeConfig(folder, folder / "missing.ocd2")},
+        {"a damaged dictionary", writeConfig(folder, folder / "damaged.ocd2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<PhraseConverter> broken =
+            openccPhraseConverter(c.config.string(), c.config.string());
+        for (int call = 0; call < 2; ++call) {
+            SCOPED_TRACE(call == 0 ? "first call" : "after the failure");
+            EXPECT_THROW(broken->convert("头发", ToTraditional), std::exception);
+            EXPECT_EQ(mapScriptWith(broken.get(), u"头发", ToTraditional), u"頭發");
+            EXPECT_EQ(mapScriptWith(broken.get(), u"頭髮", ToSimplified), u"头发");
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(OpenccPhraseConverter, MalformedTextFailsAsAStdException) {
+    if (builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC";
+    // OpenCC's own exception would pass every catch of std::exception and end the program.
+    EXPECT_THROW(builtInPhraseConverter()->convert("\xFF", ToTraditional), std::runtime_error);
+}
+
+#ifdef TESSLY_OPENCC_DATA_DIR
+TEST(OpenccPhraseConverter, NeverReadsDictionariesFromTheWorkingFolder) {
+    // A damaged file under every dictionary's name where the program was started.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessly_opencc_working_folder";
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(TESSLY_OPENCC_DATA_DIR)) {
+        if (entry.path().extension() == ".ocd2")
+            std::ofstream(folder / entry.path().filename()) << "not a dictionary";
+    }
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::unique_ptr<PhraseConverter> phrases = openccPhraseConverter(
+        TESSLY_OPENCC_DATA_DIR "/s2tw.json", TESSLY_OPENCC_DATA_DIR "/tw2s.json");
+    // The words' own counterparts, which the table alone would not give.
+    EXPECT_EQ(mapScriptWith(phrases.get(), u"头发", ToTraditional), u"頭髮");
+    EXPECT_EQ(mapScriptWith(phrases.get(), u"瞭解", ToSimplified), u"了解");
+    std::filesystem::current_path(started);
+    std::filesystem::remove_all(folder);
+}
+#endif
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+TEST(ScriptTable, MatchesWhatItsGeneratorMakesFromTheInstalledOpenCC) {
+    if (std::system("command -v opencc_dict >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "opencc_dict is not installed; cannot regenerate script_table.inc";
+    const std::filesystem::path source = TESSLY_SOURCE_DIR;
+    const std::filesystem::path generated =
+        std::filesystem::temp_directory_path() / "tessly_script_table_test.inc";
+    const std::string command = "python3 '" + (source / "tools/gen_script_table.py").string() +
+                                "' > '" + generated.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string fresh = readFile(generated);
+    std::filesystem::remove(generated);
+    EXPECT_EQ(fresh, readFile(source / "converter/script_table.inc"));
+}
+
+}  // namespace
+}  // namespace tessly

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+#include "desktop/hot_spot.h"
+
+namespace tessly {
+
+enum class WindowKind {
+    Launcher,   // title bar with minimise and close, taskbar button
+    Tool,       // title bar with close only, no taskbar button
+    Converter,  // no frame at all, no taskbar button
+};
+
+// A fixed-size window whose client area is filled by a picture from skins/, drawn unscaled from
+// the top-left corner and cut at the right and bottom. Centred on the screen when created.
+class SkinnedWindow : public QWidget {
+    Q_OBJECT
+  public:
+    SkinnedWindow(WindowKind kind, QSize clientSize, const QString& skin,
+                  std::u16string_view title);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // One row of a window's hot-spot table: the member that holds it, its rectangle in the client
+    // area, the caption drawn under it (its accessible name) and its click handler.
+    template <class Window>
+    struct HotSpot {
+        ClickableLabel* Window::*control;
+        const char* name;
+        QRect rect;
+        std::u16string_view caption;
+        void (Window::*handler)();
+    };
+
+    template <class Window, std::size_t N>
+    void addHotSpots(const HotSpot<Window> (&rows)[N]) {
+        auto* self = static_cast<Window*>(this);
+        for (const HotSpot<Window>& row : rows) {
+            ClickableLabel* spot = addClickableLabel(row.name, row.rect);
+            spot->setAccessibleName(QString::fromStdU16String(std::u16string(row.caption)));
+            self->*row.control = spot;
+            connect(spot, &ClickableLabel::clicked, self, row.handler);
+        }
+    }
+
+    // A control of the window under its name, at its rectangle in the client area.
+    template <class Control>
+    Control* addControl(const char* name, QRect rect) {
+        auto* control = new Control(this);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(rect);
+        return control;
+    }
+
+    ClickableLabel* addClickableLabel(const char* name, QRect rect);
+    // A label that shows text (as plain text) and is clicked on, over a plain part of the skin.
+    ClickableLabel* addTextLabel(const char* name, QRect rect, const QString& text);
+
+  private:
+    WindowKind kind_;
+    QString skin_;
+    QPixmap background_;
+};
+
+// Shows a tool window: visible, normal (not minimised), raised and active.
+void showWindow(QWidget* window);
+
+// Hides a window, keeping it loaded. If no other window is visible, nothing could bring it back, so
+// the program ends as if the last window had been closed.
+void hideWindow(QWidget* window);
+
+}  // namespace tessly

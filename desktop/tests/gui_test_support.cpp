@@ -1,0 +1,63 @@
+#include "desktop/tests/gui_test_support.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "desktop/fonts.h"
+
+namespace tessly::testing {
+
+void clickAt(QWidget* window, QPoint point) {
+    QWidget* target = window->childAt(point);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, point));
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QPoint centreOf(QWidget* window, const char* name) {
+    return control<QWidget>(window, name)->geometry().center();
+}
+
+void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
+                      const QWidget* focusable) {
+    for (const Placement& p : placements) {
+        auto* widget = control<QWidget>(window, p.name);
+        EXPECT_EQ(widget->geometry(), p.rect) << p.name;
+        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, widget == focusable) << p.name;
+    }
+}
+
+bool eventLoopEnds() {
+    QTimer watchdog;
+    bool timedOut = false;
+    watchdog.callOnTimeout([&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    watchdog.start(5000);
+    return QApplication::exec() == 0 && !timedOut;
+}
+
+}  // namespace tessly::testing
+
+// Window tests run headless with the program's fonts.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tessly::installFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <initializer_list>
+#include <ostream>
+
+#include "desktop/desktop.h"
+
+namespace tessly::testing {
+
+// Records what handlers hand to the desktop instead of touching the real one.
+class FakeDesktop final : public Desktop {
+  public:
+    void replaceClipboardText(const QString& text) override { clipboard.append(text); }
+    void openUrl(const QUrl& url) override { opened.append(url.toString()); }
+
+    // What the clipboard holds now (nothing was put there yet: the empty text).
+    QString clipboardText() const { return clipboard.isEmpty() ? QString() : clipboard.last(); }
+
+    QStringList clipboard;  // every text put on the clipboard, oldest first
+    QStringList opened;     // every address opened, oldest first
+};
+
+// A left click where a user would click: at a point of the window's client area, delivered to
+// whichever control lies there (so the controls' geometry is tested too).
+void clickAt(QWidget* window, QPoint point);
+
+// Types text key by key, as a keyboard would (QTest's key helpers accept ASCII only).
+void typeText(QWidget* widget, const QString& text);
+
+// The control of that name, or a test failure.
+template <class Control>
+Control* control(QWidget* window, const char* name) {
+    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + name);
+    return found;
+}
+
+// The centre of a control: where a user clicks it.
+QPoint centreOf(QWidget* window, const char* name);
+
+// Where a window's control lies, by name.
+struct Placement {
+    const char* name;
+    QRect rect;
+};
+
+// Each control lies at its rectangle, and `focusable` is the only one that takes the focus.
+void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
+                      const QWidget* focusable);
+
+// Runs the event loop; true if it ends by itself, as the program does, within 5 s.
+bool eventLoopEnds();
+
+}  // namespace tessly::testing
+
+// Failure messages show texts as text, not as code units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

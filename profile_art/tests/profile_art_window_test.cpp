@@ -1,0 +1,108 @@
+#include "profile_art/profile_art_window.h"
+
+#include <gtest/gtest.h>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "profile_art/art_templates.h"
+#include "desktop/tests/gui_test_support.h"
+
+namespace tessly {
+namespace {
+
+using testing::clickAt;
+using testing::control;
+
+QString q(std::u16string_view text) {
+    return QString::fromStdU16String(std::u16string(text));
+}
+
+class ProfileArtWindowTest : public ::testing::Test {
+  protected:
+    ProfileArtWindowTest() : window(desktop) { window.show(); }
+
+    QPlainTextEdit* box() { return control<QPlainTextEdit>(&window, "RichTextBox1"); }
+    void copy() { clickAt(&window, {319, 333}); }  // "复制资料"
+
+    testing::FakeDesktop desktop;
+    Form3 window;
+};
+
+// Each art button by the middle of its drawn face, in screen order.
+struct ArtButton {
+    const char* name;
+    QPoint point;
+};
+constexpr ArtButton kArtButtons[] = {
+    {"Label2", {81, 234}},  {"Label4", {199, 233}},  {"Label3", {320, 233}}, {"Label5", {444, 233}},
+    {"Label6", {78, 284}},  {"Label7", {200, 283}},  {"Label8", {319, 284}}, {"Label9", {444, 283}},
+    {"Label10", {77, 333}}, {"Label11", {200, 333}},
+};
+
+TEST_F(ProfileArtWindowTest, OpensWithTheLoadTextInAnEditableBox) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("QQ个性资料制作"));
+    EXPECT_EQ(window.size(), QSize(520, 372));
+    EXPECT_EQ(box()->geometry(), QRect(34, 86, 336, 89));
+    EXPECT_EQ(box()->toPlainText(), QStringLiteral("QQ个性资料编辑框"));
+    EXPECT_FALSE(box()->isReadOnly());
+    EXPECT_EQ(box()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(window.focusWidget(), box());
+}
+
+TEST_F(ProfileArtWindowTest, EachArtButtonPlacesItsArtAndCopyGivesItBack) {
+    for (std::size_t i = 0; i < std::size(kArtButtons); ++i) {
+        const ArtButton& button = kArtButtons[i];
+        SCOPED_TRACE(button.name);
+        EXPECT_EQ(control<QWidget>(&window, button.name)->accessibleName(),
+                  q(art::kTemplates[i].caption));
+        clickAt(&window, button.point);
+        const QString art = QString::fromStdU16String(art::placed(art::kTemplates[i]));
+        EXPECT_EQ(box()->document()->blockCount(), int(art::kTemplates[i].lines.size()));
+        copy();
+        EXPECT_EQ(desktop.clipboard.last(), art);
+    }
+}
+
+TEST_F(ProfileArtWindowTest, PlacingReplacesAndNeverAppends) {
+    box()->selectAll();
+    testing::typeText(box(), QStringLiteral("我自己的资料"));
+    clickAt(&window, kArtButtons[1].point);
+    clickAt(&window, kArtButtons[1].point);
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), QString::fromStdU16String(art::placed(art::kTemplates[1])));
+    clickAt(&window, kArtButtons[9].point);
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), QString::fromStdU16String(art::placed(art::kTemplates[9])));
+}
+
+TEST_F(ProfileArtWindowTest, CopyTakesTheBoxAsItIs) {
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), QStringLiteral("QQ个性资料编辑框"));
+
+    box()->clear();
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), QString());
+
+    clickAt(&window, kArtButtons[2].point);  // "进度条"
+    copy();
+    const QString bar = desktop.clipboard.last();
+    EXPECT_EQ(bar.size(), 47);
+    EXPECT_TRUE(bar.endsWith(QStringLiteral("┛ ")));
+    EXPECT_EQ(bar.count(QStringLiteral("\r\n")), 2);
+
+    // A line break the user typed after the last line is theirs, and is kept.
+    box()->moveCursor(QTextCursor::End);
+    QTest::keyClick(box(), Qt::Key_Return);
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), bar + QStringLiteral("\r\n"));
+    EXPECT_EQ(desktop.clipboard.size(), 4);
+}
+
+TEST_F(ProfileArtWindowTest, ProfileLibraryOpensItsPage) {
+    clickAt(&window, {449, 334});
+    EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://zizododa.example/site/zl/")});
+    EXPECT_TRUE(desktop.clipboard.isEmpty());
+}
+
+}  // namespace
+}  // namespace tessly
