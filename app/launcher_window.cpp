@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launcher_window.h"
 
 #include "group_names/group_names_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessly-text: the text tools as a filter, standard input to standard output, UTF-8 both ways.
 #include <cstdio>
 #include <iostream>

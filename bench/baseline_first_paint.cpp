@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: a bare Qt 6 program showing a 520 x 372 window with the launcher's
 // background picture and one line of Chinese text, ending at its first paint.
 #include <QApplication>

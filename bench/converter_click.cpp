@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter on 8 MiB of Chinese (its code page size): what a "转繁体" click costs, against what
 // the box alone needs to show the same text. Each step ends with the window painted. With the
 // argument "one-line", the text has no line breaks. Run it headless:

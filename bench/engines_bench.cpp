@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the two text engines on real Chinese prose (Debian's fortunes-zh), against a plain
 // copy of the same text and against iconv(3) turning it from UTF-8 into GBK; the script mapping
 // also against OpenCC's own conversion. Every figure counts the bytes of the text's UTF-16 form,

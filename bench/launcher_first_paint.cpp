@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher started as the program starts it, ending at its first paint; with the argument
 // "form4", it then clicks "QQ网名美化" and ends at the nickname window's first paint.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the script mapping's characters stand from OpenCC's own word-by-word conversion of the
 // same text (Debian's fortunes-zh), for the table alone and for mapScript, in both directions.
 // OpenCC's answer is compared line by line where it keeps each line's length in characters; a

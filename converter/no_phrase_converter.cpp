@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/phrase_converter.h"
 
 // Built without OpenCC: the character table answers alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToMartianScript: one unit for one unit, and rewriting a rewrite changes nothing.
 #include "fuzz/fuzz_input.h"
 #include "signature/martian_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow form and the byte-limit cut: only held characters survive, the byte count agrees with
 // the narrow form, and a cut never passes its limit, never splits a character and keeps all that
 // fits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nickname styles keep the nickname whole between their prefix and suffix.
 #include "fuzz/fuzz_input.h"
 #include "nickname/nickname_styles.h"

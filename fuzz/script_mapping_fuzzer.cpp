@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script mapping, both ways, word by word and by the character table alone: byte length kept,
 // only code page 936 characters out, single-byte characters unchanged in place.
 #include "fuzz/fuzz_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add spaces: the same characters without spaces, one space between each two, never inside a
 // surrogate pair, and a second application changes nothing. Add symbols: framed, never more than
 // four units longer, and a second application adds nothing.

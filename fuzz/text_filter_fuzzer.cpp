@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line filter on any bytes: it succeeds exactly when the input is well-formed UTF-8,
 // keeps every line and line ending in place, and on malformed input names the first faulty line and
 // byte after writing every line before it and nothing of that one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 at the command line's edge: what decodes encodes back to the same bytes, and a stream cut
 // at completePrefix decodes piece by piece to the same text.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nickname/nickname_styles.h"
 
 namespace tessly::nickname {

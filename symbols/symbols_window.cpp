@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "symbols/symbols_window.h"
 
 #include "symbols/symbol_codes.h"

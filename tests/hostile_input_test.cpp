@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile text through the windows as a user pastes it: nothing crashes, and what was pasted is
 // what is copied, apart from the boxes' own rules (a multi-line box reads any line break back as
 // CR LF). And whatever the boxes hold, the only pages ever opened are the site's fixed ones.

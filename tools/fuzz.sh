@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time (seconds, default 30)
 # from its committed seed corpus. New inputs go to a scratch folder; a crash fails the run.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes text/cp936_ranges.inc: the UTF-16 code units that code page 936 holds in two bytes.
 
 Source: glibc's iconv CP936 converter, asked about every BMP code unit one at a time.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes converter/script_table.inc: the one-for-one simplified/traditional character pairs.
 
 Source: OpenCC's character dictionaries (Taiwan standard), dumped with opencc_dict. To traditional

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG icon into a square PNG of the given size: the hicolor theme's fixed sizes are made
 // at build time from the one vector source.
 #include <QImage>

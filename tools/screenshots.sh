@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes README's screenshots: the real program on Xvfb with openbox, each tool opened from the
 # launcher by a click and shown after a few clicks of its own. Usage: tools/screenshots.sh [BUILD]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessly-text as a user runs it: exit statuses, messages on standard error, output on standard out.
 set -uo pipefail
 bin=$1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/byte_limited_line_edit.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Faults of the desktop around the program: no URL handler, one that hangs or fails, the clipboard
 # held by another program, no clipboard manager, and the X server going away. The program must go
 # on working (or, without a display, end) within a bound, and never lose the copied text.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher and the nickname beautifier on a real desktop: what reaches another program's
 # clipboard, the taskbar hints, and the program ending when its last window closes.
 source "$(dirname "$0")/lib.sh"

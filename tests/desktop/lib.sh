@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for desktop tests: a real X server (Xvfb), a real window manager (openbox), the real
 # program, clicks through xdotool and the clipboard read by another program (xclip).
 # Sourced by each test; TESSLY is the program to start.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The signature beautifier and the frameless converter on a real desktop: the copy seen by another
 # program, the converter kept while hidden, dragged by its title strip, brought back by the launcher
 # when minimised, and the program ending when only the hidden converter is left.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a built tree, unpacks it into a scratch folder and checks what a user's
 # machine would get: the files, the dependencies and the desktop metadata.
 set -euo pipefail
