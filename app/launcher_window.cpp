@@ -1,75 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launcher_window.h"
 
-#include "group_names/group_names_window.h"
-#include "profile_art/profile_art_window.h"
-#include "symbols/symbols_window.h"
 #include "converter/converter_window.h"
-#include "desktop/site.h"
 #include "couples/couples_window.h"
+#include "desktop/site.h"
+#include "group_names/group_names_window.h"
 #include "nickname/nickname_window.h"
+#include "profile_art/profile_art_window.h"
 #include "signature/signature_window.h"
+#include "symbols/symbols_window.h"
 
 namespace tessly {
 
-Form1::Form1(Desktop& desktop)
-    : SkinnedWindow(WindowKind::Launcher, {520, 372}, QStringLiteral(":/skins/form1.svg"),
+LauncherWindow::LauncherWindow(Desktop& desktop)
+    : SkinnedWindow(kForm, WindowKind::Launcher, {520, 372}, QStringLiteral(":/skins/form1.svg"),
                     site::titleWith(u"Tessly")),
       desktop_(desktop) {
-    static constexpr HotSpot<Form1> kHotSpots[] = {
-        {&Form1::Label1, "Label1", {39, 239, 83, 33}, u"QQ分组设计", &Form1::Label1_Click},
-        {&Form1::Label2, "Label2", {161, 240, 81, 33}, u"QQ个性资料", &Form1::Label2_Click},
-        {&Form1::Label3, "Label3", {281, 240, 81, 33}, u"QQ网名美化", &Form1::Label3_Click},
-        {&Form1::Label4, "Label4", {400, 242, 81, 33}, u"QQ签名美化", &Form1::Label4_Click},
-        {&Form1::Label5, "Label5", {40, 299, 81, 33}, u"QQ留言符号", &Form1::Label5_Click},
-        {&Form1::Label6, "Label6", {161, 300, 81, 33}, u"QQ情侣签名", &Form1::Label6_Click},
-        {&Form1::Label7, "Label7", {282, 299, 81, 33}, u"繁体字转换", &Form1::Label7_Click},
-        {&Form1::Label8, "Label8", {399, 299, 81, 33}, u"QQ空间素材", &Form1::Label8_Click},
+    using W = LauncherWindow;
+    static constexpr HotSpotRow<W> kHotSpots[] = {
+        {kGroupNames, {39, 239, 83, 33}, u"QQ分组设计", &W::showGroupNames},
+        {kProfileArt, {161, 240, 81, 33}, u"QQ个性资料", &W::showProfileArt},
+        {kNickname, {281, 240, 81, 33}, u"QQ网名美化", &W::showNickname},
+        {kSignature, {400, 242, 81, 33}, u"QQ签名美化", &W::showSignature},
+        {kSymbols, {40, 299, 81, 33}, u"QQ留言符号", &W::showSymbols},
+        {kCouples, {161, 300, 81, 33}, u"QQ情侣签名", &W::showCouples},
+        {kConverter, {282, 299, 81, 33}, u"繁体字转换", &W::showConverter},
+        {kSite, {399, 299, 81, 33}, u"QQ空间素材", &W::openSite},
     };
     addHotSpots(kHotSpots);
 }
 
 // Tool windows have no owner, so the launcher disposes of those still loaded (a hidden converter,
 // say) when the program ends.
-Form1::~Form1() {
-    delete form2_.data();
-    delete form3_.data();
-    delete form4_.data();
-    delete form5_.data();
-    delete form6_.data();
-    delete form7_.data();
-    delete form8_.data();
+LauncherWindow::~LauncherWindow() {
+    delete groupNames_.data();
+    delete profileArt_.data();
+    delete nickname_.data();
+    delete signature_.data();
+    delete symbols_.data();
+    delete couples_.data();
+    delete converter_.data();
 }
 
 template <class Tool>
-void Form1::showTool(QPointer<Tool>& tool) {
+void LauncherWindow::showTool(QPointer<Tool>& tool) {
     if (!tool)
         tool = new Tool(desktop_);
     showWindow(tool);
 }
 
-void Form1::Label1_Click() {
-    showTool(form2_);
+void LauncherWindow::showGroupNames() {
+    showTool(groupNames_);
 }
-void Form1::Label2_Click() {
-    showTool(form3_);
+void LauncherWindow::showProfileArt() {
+    showTool(profileArt_);
 }
-void Form1::Label3_Click() {
-    showTool(form4_);
+void LauncherWindow::showNickname() {
+    showTool(nickname_);
 }
-void Form1::Label4_Click() {
-    showTool(form5_);
+void LauncherWindow::showSignature() {
+    showTool(signature_);
 }
-void Form1::Label5_Click() {
-    showTool(form6_);
+void LauncherWindow::showSymbols() {
+    showTool(symbols_);
 }
-void Form1::Label6_Click() {
-    showTool(form7_);
+void LauncherWindow::showCouples() {
+    showTool(couples_);
 }
-void Form1::Label7_Click() {
-    showTool(form8_);
+void LauncherWindow::showConverter() {
+    showTool(converter_);
 }
-void Form1::Label8_Click() {
+void LauncherWindow::openSite() {
     desktop_.openSitePage("");
 }
 

@@ -8,52 +8,55 @@
 
 namespace tessly {
 
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class Form7;
-class Form8;
+class GroupNamesWindow;
+class ProfileArtWindow;
+class NicknameWindow;
+class SignatureWindow;
+class SymbolsWindow;
+class CouplesWindow;
+class ConverterWindow;
 
 // The launcher: eight drawn buttons, seven of which show a tool window (one instance per tool,
 // created on first use) and one opening the publisher site.
-class Form1 final : public SkinnedWindow {
+class LauncherWindow final : public SkinnedWindow {
     Q_OBJECT
   public:
-    explicit Form1(Desktop& desktop);
-    ~Form1() override;
+    static constexpr char kForm[] = "Form1";
+    // The designed names of the hot spots, each under its drawn caption.
+    static constexpr char kGroupNames[] = "Label1";  // QQ分组设计
+    static constexpr char kProfileArt[] = "Label2";  // QQ个性资料
+    static constexpr char kNickname[] = "Label3";    // QQ网名美化
+    static constexpr char kSignature[] = "Label4";   // QQ签名美化
+    static constexpr char kSymbols[] = "Label5";     // QQ留言符号
+    static constexpr char kCouples[] = "Label6";     // QQ情侣签名
+    static constexpr char kConverter[] = "Label7";   // 繁体字转换
+    static constexpr char kSite[] = "Label8";        // QQ空间素材
+
+    explicit LauncherWindow(Desktop& desktop);
+    ~LauncherWindow() override;
 
   private:
-    void Label1_Click();
-    void Label2_Click();
-    void Label3_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Label6_Click();
-    void Label7_Click();
-    void Label8_Click();
+    void showGroupNames();
+    void showProfileArt();
+    void showNickname();
+    void showSignature();
+    void showSymbols();
+    void showCouples();
+    void showConverter();
+    void openSite();
 
     // Creates the tool if it does not exist (again), then shows it.
     template <class Tool>
     void showTool(QPointer<Tool>& tool);
 
     Desktop& desktop_;
-    ClickableLabel* Label1 = nullptr;
-    ClickableLabel* Label2 = nullptr;
-    ClickableLabel* Label3 = nullptr;
-    ClickableLabel* Label4 = nullptr;
-    ClickableLabel* Label5 = nullptr;
-    ClickableLabel* Label6 = nullptr;
-    ClickableLabel* Label7 = nullptr;
-    ClickableLabel* Label8 = nullptr;
-    QPointer<Form2> form2_;
-    QPointer<Form3> form3_;
-    QPointer<Form4> form4_;
-    QPointer<Form5> form5_;
-    QPointer<Form6> form6_;
-    QPointer<Form7> form7_;
-    QPointer<Form8> form8_;
+    QPointer<GroupNamesWindow> groupNames_;
+    QPointer<ProfileArtWindow> profileArt_;
+    QPointer<NicknameWindow> nickname_;
+    QPointer<SignatureWindow> signature_;
+    QPointer<SymbolsWindow> symbols_;
+    QPointer<CouplesWindow> couples_;
+    QPointer<ConverterWindow> converter_;
 };
 
 }  // namespace tessly

@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "converter/script_mapping.h"
-#include "text/utf8.h"
-#include "signature/martian_script.h"
 #include "nickname/nickname_styles.h"
+#include "signature/martian_script.h"
 #include "signature/signature_rules.h"
+#include "text/utf8.h"
 
 namespace tessly::filter {
 
@@ -23,7 +23,7 @@ std::optional<Operation> operationNamed(std::string_view name) {
 std::u16string apply(Operation operation, std::u16string_view line, std::u16string_view lineEnd) {
     switch (operation) {
         case Operation::Martian:
-            return ToMartianScript(line);
+            return martian::rewrite(line);
         case Operation::Traditional:
             return mapScript(line, ScriptDirection::ToTraditional);
         case Operation::Simplified:

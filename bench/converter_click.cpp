@@ -55,12 +55,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tessly::installFonts();
     tessly::SystemDesktop desktop;
-    tessly::Form8 window(desktop);
+    tessly::ConverterWindow window(desktop);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    auto* box = window.findChild<tessly::CrLfTextBox*>(QStringLiteral("Text1"));
-    auto* toTraditional = window.findChild<QWidget*>(QStringLiteral("Label3"));
+    auto* box = window.findChild<tessly::CrLfTextBox*>(tessly::ConverterWindow::kBox);
+    auto* toTraditional = window.findChild<QWidget*>(tessly::ConverterWindow::kToTraditional);
     const QString simplified = corpus(oneLine);
     const QString traditional = QString::fromStdU16String(
         tessly::mapScript(simplified.toStdU16String(), tessly::ScriptDirection::ToTraditional));

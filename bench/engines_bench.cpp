@@ -44,8 +44,8 @@ void BM_Copy(benchmark::State& state) {
     run(state, [](const Corpus& c) { return std::u16string(c.text); });
 }
 
-void BM_ToMartianScript(benchmark::State& state) {
-    run(state, [](const Corpus& c) { return ToMartianScript(c.text); });
+void BM_MartianRewrite(benchmark::State& state) {
+    run(state, [](const Corpus& c) { return martian::rewrite(c.text); });
 }
 
 void BM_MapScript(benchmark::State& state, ScriptDirection direction) {
@@ -84,7 +84,7 @@ void BM_IconvUtf8ToGbk(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Copy);
-BENCHMARK(BM_ToMartianScript);
+BENCHMARK(BM_MartianRewrite);
 BENCHMARK_CAPTURE(BM_MapScriptByTable, ToTraditional, ScriptDirection::ToTraditional);
 BENCHMARK_CAPTURE(BM_MapScriptByTable, ToSimplified, ScriptDirection::ToSimplified);
 // Word-by-word conversion takes about half a second a run on this text; on a shared machine the

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "app/launcher_window.h"
 #include "bench/first_paint.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
-#include "app/launcher_window.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tessly::setUpApplication();
     tessly::SystemDesktop desktop;
-    tessly::Form1 launcher(desktop);
+    tessly::LauncherWindow launcher(desktop);
     launcher.show();
 
     std::unique_ptr<FirstPaint> form4Paint;
     FirstPaint launcherPaint(&launcher, "main to first paint", clock, [&] {
         if (!thenForm4)
             return QCoreApplication::quit();
-        auto* button = launcher.findChild<QWidget*>(QStringLiteral("Label3"));
+        auto* button = launcher.findChild<QWidget*>(tessly::LauncherWindow::kNickname);
         clock.restart();
         click(button);
         for (QWidget* w : QApplication::topLevelWidgets()) {

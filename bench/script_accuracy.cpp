@@ -5,8 +5,8 @@
 // Chinese character whose OpenCC counterpart the code page cannot hold is counted apart, as no
 // one-for-one mapping can write it.
 #include "bench/fortunes.h"
-#include "text/code_page_936.h"
 #include "converter/script_mapping.h"
+#include "text/code_page_936.h"
 
 #include <opencc/SimpleConverter.hpp>
 

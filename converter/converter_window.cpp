@@ -25,52 +25,56 @@ void convert(CrLfTextBox* box, ScriptDirection direction) {
 
 }  // namespace
 
-Form8::Form8(Desktop& desktop)
-    : SkinnedWindow(WindowKind::Converter, {642, 450}, QStringLiteral(":/skins/form8.svg"),
+ConverterWindow::ConverterWindow(Desktop& desktop)
+    : SkinnedWindow(kForm, WindowKind::Converter, {642, 450}, QStringLiteral(":/skins/form8.svg"),
                     site::titleWith(u"繁体字转换器")),
       desktop_(desktop) {
-    Text1 = addControl<CrLfTextBox>("Text1", {28, 67, 589, 315});
-    Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setFont(verdanaFont());
-    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; }"));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box_ = addControl<CrLfTextBox>(kBox, {28, 67, 589, 315});
+    box_->setFrameShape(QFrame::NoFrame);
+    box_->setFont(verdanaFont());
+    box_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; }"));
+    box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    // Label7 reaches past the right edge; the window clips it to its inside part.
-    static constexpr HotSpot<Form8> kHotSpots[] = {
-        {&Form8::Label2, "Label2", {25, 399, 81, 33}, u"转简体", &Form8::Label2_Click},
-        {&Form8::Label3, "Label3", {130, 399, 81, 33}, u"转繁体", &Form8::Label3_Click},
-        {&Form8::Label4, "Label4", {236, 399, 81, 33}, u"复制", &Form8::Label4_Click},
-        {&Form8::Label5, "Label5", {341, 400, 81, 33}, u"清空", &Form8::Label5_Click},
-        {&Form8::Label6, "Label6", {490, 397, 149, 47}, u"ZIzododa", &Form8::Label6_Click},
-        {&Form8::Label8, "Label8", {571, 1, 32, 23}, u"\u2212", &Form8::Label8_Click},
-        {&Form8::Label7, "Label7", {614, 3, 81, 33}, u"\u00D7", &Form8::Label7_Click},
+    // The × hot spot reaches past the right edge; the window clips it to its inside part.
+    using W = ConverterWindow;
+    static constexpr HotSpotRow<W> kHotSpots[] = {
+        {kToSimplified, {25, 399, 81, 33}, u"转简体", &W::toSimplified},
+        {kToTraditional, {130, 399, 81, 33}, u"转繁体", &W::toTraditional},
+        {kCopy, {236, 399, 81, 33}, u"复制", &W::copyText},
+        {kClear, {341, 400, 81, 33}, u"清空", &W::clearText},
+        {kSite, {490, 397, 149, 47}, u"ZIzododa", &W::openSite},
+        {kMinimise, {571, 1, 32, 23}, u"\u2212", &W::minimise},
+        {kHide, {614, 3, 81, 33}, u"\u00D7", &W::hideConverter},
     };
     addHotSpots(kHotSpots);
 
-    Text1->installEventFilter(this);
-    Form_Load();
-    Text1->setFocus();
+    box_->installEventFilter(this);
+    load();
+    box_->setFocus();
 }
 
-void Form8::Form_Load() {
-    Text1->setText(QStringLiteral("请输入需要转换的文字"));
+void ConverterWindow::load() {
+    box_->setText(QStringLiteral("请输入需要转换的文字"));
 }
 
-bool Form8::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1) {
+bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_) {
         if (event->type() == QEvent::FocusIn) {
-            Text1_GotFocus();
+            // Whatever gains the focus is wholly selected, so typing replaces it.
+            box_->selectAll();
         } else if (event->type() == QEvent::KeyPress) {
-            // Every typed character is reported, then goes on to the box untouched.
-            for (QChar key : static_cast<QKeyEvent*>(event)->text())
-                Text1_KeyPress(key);
+            // Character code 1 (Ctrl+A) selects all; every typed character then goes on to the
+            // box untouched.
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            if (typed.contains(QChar(1)))
+                box_->selectAll();
         }
     }
     return SkinnedWindow::eventFilter(watched, event);
 }
 
-void Form8::mousePressEvent(QMouseEvent* event) {
+void ConverterWindow::mousePressEvent(QMouseEvent* event) {
     // Presses on the hot spots and the box go to them; this is the bare skin.
     if (event->button() == Qt::LeftButton && event->position().y() < kTitleStripHeight &&
         windowHandle()) {
@@ -79,40 +83,31 @@ void Form8::mousePressEvent(QMouseEvent* event) {
     SkinnedWindow::mousePressEvent(event);
 }
 
-void Form8::Text1_GotFocus() {
-    Text1->selectAll();
+void ConverterWindow::toSimplified() {
+    convert(box_, ScriptDirection::ToSimplified);
 }
 
-void Form8::Text1_KeyPress(QChar key) {
-    if (key == QChar(1))  // Ctrl+A
-        Text1->selectAll();
+void ConverterWindow::toTraditional() {
+    convert(box_, ScriptDirection::ToTraditional);
 }
 
-void Form8::Label2_Click() {
-    convert(Text1, ScriptDirection::ToSimplified);
+void ConverterWindow::copyText() {
+    desktop_.replaceClipboardText(box_->text());
 }
 
-void Form8::Label3_Click() {
-    convert(Text1, ScriptDirection::ToTraditional);
+void ConverterWindow::clearText() {
+    box_->setText(QString());
 }
 
-void Form8::Label4_Click() {
-    desktop_.replaceClipboardText(Text1->text());
-}
-
-void Form8::Label5_Click() {
-    Text1->setText(QString());
-}
-
-void Form8::Label6_Click() {
+void ConverterWindow::openSite() {
     desktop_.openSitePage("");
 }
 
-void Form8::Label7_Click() {
+void ConverterWindow::hideConverter() {
     hideWindow(this);
 }
 
-void Form8::Label8_Click() {
+void ConverterWindow::minimise() {
     showMinimized();
 }
 

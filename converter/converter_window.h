@@ -10,36 +10,37 @@ namespace tessly {
 // The script converter: a frameless window with one large box whose whole text turns into
 // simplified or traditional Chinese. Its close glyph only hides it, so the text waits for the next
 // time the launcher shows it.
-class Form8 final : public SkinnedWindow {
+class ConverterWindow final : public SkinnedWindow {
     Q_OBJECT
   public:
-    explicit Form8(Desktop& desktop);
+    static constexpr char kForm[] = "Form8";
+    static constexpr char kBox[] = "Text1";
+    static constexpr char kToSimplified[] = "Label2";   // 转简体
+    static constexpr char kToTraditional[] = "Label3";  // 转繁体
+    static constexpr char kCopy[] = "Label4";           // 复制
+    static constexpr char kClear[] = "Label5";          // 清空
+    static constexpr char kSite[] = "Label6";           // the site's name
+    static constexpr char kHide[] = "Label7";           // ×
+    static constexpr char kMinimise[] = "Label8";       // −
+
+    explicit ConverterWindow(Desktop& desktop);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    void Form_Load();
-    void Text1_GotFocus();
-    void Text1_KeyPress(QChar key);
-    void Label2_Click();
-    void Label3_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Label6_Click();
-    void Label7_Click();
-    void Label8_Click();
+    void load();
+    void toSimplified();
+    void toTraditional();
+    void copyText();
+    void clearText();
+    void openSite();
+    void hideConverter();
+    void minimise();
 
     Desktop& desktop_;
-    CrLfTextBox* Text1 = nullptr;
-    ClickableLabel* Label2 = nullptr;
-    ClickableLabel* Label3 = nullptr;
-    ClickableLabel* Label4 = nullptr;
-    ClickableLabel* Label5 = nullptr;
-    ClickableLabel* Label6 = nullptr;
-    ClickableLabel* Label8 = nullptr;
-    ClickableLabel* Label7 = nullptr;
+    CrLfTextBox* box_ = nullptr;
 };
 
 }  // namespace tessly

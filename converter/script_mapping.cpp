@@ -1,48 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/script_mapping.h"
 
-#include "text/code_page_936.h"
 #include "converter/phrase_converter.h"
+#include "text/code_page_936.h"
+#include "text/unit_table.h"
 #include "text/utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <optional>
-#include <span>
 
 namespace tessly {
 namespace {
 
-struct ScriptPair {
-    char16_t from;
-    char16_t to;
-};
-
 #include "converter/script_table.inc"
 
-using Counterparts = std::array<char16_t, 0x10000>;
-
-// Every code unit's counterpart (itself when it has none): one lookup a character.
-constexpr Counterparts counterparts(std::span<const ScriptPair> pairs) {
-    Counterparts table{};
-    for (unsigned u = 0; u < table.size(); ++u)
-        table[u] = static_cast<char16_t>(u);
-    for (const ScriptPair& p : pairs)
-        table[p.from] = p.to;
-    return table;
-}
-
-constexpr Counterparts kTraditional = counterparts(kToTraditional);
-constexpr Counterparts kSimplified = counterparts(kToSimplified);
+constexpr units::Table kTraditional = units::tableOf(kToTraditional);
+constexpr units::Table kSimplified = units::tableOf(kToSimplified);
 
 // Pairs join double-byte characters only, so a held single-byte character and the "?" that stands
 // for an unheld one map to themselves and every byte length is kept.
 std::u16string byTable(std::u16string text, ScriptDirection direction) {
-    const Counterparts& table =
-        direction == ScriptDirection::ToTraditional ? kTraditional : kSimplified;
-    for (char16_t& unit : text)
-        unit = table[unit];
+    units::mapInPlace(direction == ScriptDirection::ToTraditional ? kTraditional : kSimplified,
+                      text);
     return text;
 }
 

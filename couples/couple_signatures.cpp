@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "couples/couple_signatures.h"
 
-namespace tessly {
+namespace tessly::couples {
 namespace {
 
 // Pairs of lines, first partner then second. Line ends are part of the text: CR LF after every
@@ -132,8 +132,8 @@ constexpr std::u16string_view kCollection =
 
 }  // namespace
 
-std::u16string_view coupleSignatures() {
+std::u16string_view signatures() {
     return kCollection;
 }
 
-}  // namespace tessly
+}  // namespace tessly::couples

@@ -1,42 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "couples/couples_window.h"
 
-#include "desktop/fonts.h"
 #include "couples/couple_signatures.h"
+#include "desktop/fonts.h"
 
 namespace tessly {
 
-Form7::Form7(Desktop& desktop)
-    : SkinnedWindow(WindowKind::Tool, {520, 372}, QStringLiteral(":/skins/form7.svg"),
+CouplesWindow::CouplesWindow(Desktop& desktop)
+    : SkinnedWindow(kForm, WindowKind::Tool, {520, 372}, QStringLiteral(":/skins/form7.svg"),
                     u"QQ情侣个性签名"),
       desktop_(desktop) {
-    Text1 = new CrLfTextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(35, 87, 333, 196);
-    Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setFont(songFont(14));
+    box_ = addControl<CrLfTextBox>(kBox, {35, 87, 333, 196});
+    box_->setFrameShape(QFrame::NoFrame);
+    box_->setFont(songFont(14));
     // Long lines wrap inside the box; only the vertical bar scrolls.
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The box is the window's only focus stop: Tab leaves the text alone instead of indenting it.
-    Text1->setTabChangesFocus(true);
-    Text1->setText(QStringView(coupleSignatures()).toString());
+    box_->setTabChangesFocus(true);
+    box_->setText(QStringView(couples::signatures()).toString());
 
-    static constexpr HotSpot<Form7> kHotSpots[] = {
-        {&Form7::Label2, "Label2", {279, 313, 97, 41}, u"复制全部", &Form7::Label2_Click},
-        {&Form7::Label3, "Label3", {403, 311, 112, 45}, u"更多签名", &Form7::Label3_Click},
+    using W = CouplesWindow;
+    static constexpr HotSpotRow<W> kHotSpots[] = {
+        {kCopyAll, {279, 313, 97, 41}, u"复制全部", &W::copyAll},
+        {kMore, {403, 311, 112, 45}, u"更多签名", &W::openMore},
     };
     addHotSpots(kHotSpots);
 
-    Text1->setFocus();
+    box_->setFocus();
 }
 
-void Form7::Label2_Click() {
-    desktop_.replaceClipboardText(Text1->text());
+void CouplesWindow::copyAll() {
+    desktop_.replaceClipboardText(box_->text());
 }
 
-void Form7::Label3_Click() {
+void CouplesWindow::openMore() {
     desktop_.openSitePage("/qinglv-gexingqianming/");
 }
 

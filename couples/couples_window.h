@@ -9,19 +9,22 @@ namespace tessly {
 
 // The couple signature sheet: the collection of couple signatures in an editable box, copied
 // whole or followed to the site's page of more.
-class Form7 final : public SkinnedWindow {
+class CouplesWindow final : public SkinnedWindow {
     Q_OBJECT
   public:
-    explicit Form7(Desktop& desktop);
+    static constexpr char kForm[] = "Form7";
+    static constexpr char kBox[] = "Text1";
+    static constexpr char kCopyAll[] = "Label2";  // 复制全部
+    static constexpr char kMore[] = "Label3";     // 更多签名
+
+    explicit CouplesWindow(Desktop& desktop);
 
   private:
-    void Label2_Click();
-    void Label3_Click();
+    void copyAll();
+    void openMore();
 
     Desktop& desktop_;
-    CrLfTextBox* Text1 = nullptr;
-    ClickableLabel* Label2 = nullptr;
-    ClickableLabel* Label3 = nullptr;
+    CrLfTextBox* box_ = nullptr;
 };
 
 }  // namespace tessly

@@ -5,18 +5,18 @@
 
 namespace tessly {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
+HotSpot::HotSpot(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     // User text is shown as typed, never as markup or with mnemonics.
     setTextFormat(Qt::PlainText);
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+void HotSpot::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;

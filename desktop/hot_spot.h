@@ -5,12 +5,12 @@
 
 namespace tessly {
 
-// A label that runs a handler on a left click inside it. Without a caption it is a hot spot: a
-// transparent click area over a button drawn in the window's skin.
-class ClickableLabel : public QLabel {
+// A click area over a button drawn in the window's skin: a transparent label without a caption.
+// Given a caption, it is a label that shows text and runs a handler when clicked.
+class HotSpot : public QLabel {
     Q_OBJECT
   public:
-    explicit ClickableLabel(QWidget* parent);
+    explicit HotSpot(QWidget* parent);
 
   signals:
     void clicked();

@@ -29,9 +29,10 @@ Qt::WindowFlags flagsFor(WindowKind kind) {
 
 }  // namespace
 
-SkinnedWindow::SkinnedWindow(WindowKind kind, QSize clientSize, const QString& skin,
-                             std::u16string_view title)
+SkinnedWindow::SkinnedWindow(const char* formName, WindowKind kind, QSize clientSize,
+                             const QString& skin, std::u16string_view title)
     : kind_(kind), skin_(skin) {
+    setObjectName(QString::fromLatin1(formName));
     setWindowFlags(flagsFor(kind));
     // Flags reset attributes, so these come after them. Closing a tool unloads it; the launcher
     // only hides, and its owner keeps it.
@@ -45,12 +46,14 @@ SkinnedWindow::SkinnedWindow(WindowKind kind, QSize clientSize, const QString& s
     }
 }
 
-ClickableLabel* SkinnedWindow::addClickableLabel(const char* name, QRect rect) {
-    return addControl<ClickableLabel>(name, rect);
+HotSpot* SkinnedWindow::addHotSpot(const char* name, QRect rect, std::u16string_view caption) {
+    auto* spot = addControl<HotSpot>(name, rect);
+    spot->setAccessibleName(QString::fromStdU16String(std::u16string(caption)));
+    return spot;
 }
 
-ClickableLabel* SkinnedWindow::addTextLabel(const char* name, QRect rect, const QString& text) {
-    ClickableLabel* label = addClickableLabel(name, rect);
+HotSpot* SkinnedWindow::addTextLabel(const char* name, QRect rect, const QString& text) {
+    auto* label = addControl<HotSpot>(name, rect);
     label->setText(text);
     return label;
 }

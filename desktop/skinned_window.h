@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <string_view>
 
 #include "desktop/hot_spot.h"
@@ -22,33 +23,45 @@ enum class WindowKind {
 class SkinnedWindow : public QWidget {
     Q_OBJECT
   public:
-    SkinnedWindow(WindowKind kind, QSize clientSize, const QString& skin,
+    // The form's designed name becomes the window's object name.
+    SkinnedWindow(const char* formName, WindowKind kind, QSize clientSize, const QString& skin,
                   std::u16string_view title);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    // One row of a window's hot-spot table: the member that holds it, its rectangle in the client
-    // area, the caption drawn under it (its accessible name) and its click handler.
+    // One row of a window's hot-spot table: the designed control name, its rectangle in the client
+    // area, the caption drawn under it (its accessible name) and what a click does.
     template <class Window>
-    struct HotSpot {
-        ClickableLabel* Window::*control;
+    struct HotSpotRow {
         const char* name;
         QRect rect;
         std::u16string_view caption;
-        void (Window::*handler)();
+        void (Window::*action)();
+    };
+
+    // A row of a table whose hot spots all do one thing, told apart by their index in the table.
+    struct IndexedHotSpotRow {
+        const char* name;
+        QRect rect;
+        std::u16string_view caption;
     };
 
     template <class Window, std::size_t N>
-    void addHotSpots(const HotSpot<Window> (&rows)[N]) {
+    void addHotSpots(const HotSpotRow<Window> (&rows)[N]) {
         auto* self = static_cast<Window*>(this);
-        for (const HotSpot<Window>& row : rows) {
-            ClickableLabel* spot = addClickableLabel(row.name, row.rect);
-            spot->setAccessibleName(QString::fromStdU16String(std::u16string(row.caption)));
-            self->*row.control = spot;
-            connect(spot, &ClickableLabel::clicked, self, row.handler);
-        }
+        for (const HotSpotRow<Window>& row : rows)
+            connect(addHotSpot(row.name, row.rect, row.caption), &HotSpot::clicked, self,
+                    row.action);
+    }
+
+    template <class Window, std::size_t N>
+    void addHotSpots(const IndexedHotSpotRow (&rows)[N], void (Window::*action)(std::size_t)) {
+        auto* self = static_cast<Window*>(this);
+        for (std::size_t i = 0; i < N; ++i)
+            connect(addHotSpot(rows[i].name, rows[i].rect, rows[i].caption), &HotSpot::clicked,
+                    self, [self, action, i] { (self->*action)(i); });
     }
 
     // A control of the window under its name, at its rectangle in the client area.
@@ -60,11 +73,12 @@ class SkinnedWindow : public QWidget {
         return control;
     }
 
-    ClickableLabel* addClickableLabel(const char* name, QRect rect);
     // A label that shows text (as plain text) and is clicked on, over a plain part of the skin.
-    ClickableLabel* addTextLabel(const char* name, QRect rect, const QString& text);
+    HotSpot* addTextLabel(const char* name, QRect rect, const QString& text);
 
   private:
+    HotSpot* addHotSpot(const char* name, QRect rect, std::u16string_view caption);
+
     WindowKind kind_;
     QString skin_;
     QPixmap background_;

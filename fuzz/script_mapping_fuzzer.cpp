@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The script mapping, both ways, word by word and by the character table alone: byte length kept,
 // only code page 936 characters out, single-byte characters unchanged in place.
+#include "converter/script_mapping.h"
 #include "fuzz/fuzz_input.h"
 #include "text/code_page_936.h"
-#include "converter/script_mapping.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "fuzz/fuzz_input.h"
-#include "text/code_page_936.h"
 #include "app/text_filter.h"
-#include "text/utf8.h"
+#include "fuzz/fuzz_input.h"
 #include "signature/martian_script.h"
+#include "text/code_page_936.h"
+#include "text/utf8.h"
 
 using namespace tessly;
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (operation) {
         case filter::Operation::Martian:
             // Line by line is the same as the whole text at once.
-            FUZZ_CHECK(*result == ToMartianScript(*decoded));
+            FUZZ_CHECK(*result == martian::rewrite(*decoded));
             break;
         case filter::Operation::Traditional:
         case filter::Operation::Simplified:

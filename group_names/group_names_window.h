@@ -11,34 +11,27 @@ namespace tessly {
 
 // The friend-group name designer: ten group-name boxes over the rows of a mock QQ friend list,
 // cleared or copied as one block of lines.
-class Form2 final : public SkinnedWindow {
+class GroupNamesWindow final : public SkinnedWindow {
     Q_OBJECT
   public:
-    explicit Form2(Desktop& desktop);
+    static constexpr char kForm[] = "Form2";
+    // The ten boxes, top to bottom. Text4 alone has no byte limit.
+    static constexpr const char* kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
+                                             "Text6", "Text7", "Text8", "Text9", "Text10"};
+    static constexpr char kClearAll[] = "Label1";   // 清空全部
+    static constexpr char kCopyAll[] = "Label2";    // 复制全部
+    static constexpr char kGallery[] = "Label3";    // the link "分组图案大全"
+    static constexpr char kUnderline[] = "Label5";  // the link's underline, which does nothing
+
+    explicit GroupNamesWindow(Desktop& desktop);
 
   private:
-    void Label1_Click();
-    void Label2_Click();
-    void Label3_Click();
-
-    // The ten boxes in the order of their names, which is top to bottom.
-    std::array<QLineEdit*, 10> boxes() const;
+    void clearAll();
+    void copyAll();
+    void openGallery();
 
     Desktop& desktop_;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    ClickableLabel* Label1 = nullptr;
-    ClickableLabel* Label2 = nullptr;
-    ClickableLabel* Label3 = nullptr;
-    ClickableLabel* Label5 = nullptr;
+    std::array<QLineEdit*, 10> boxes_{};
 };
 
 }  // namespace tessly

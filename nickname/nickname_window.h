@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "desktop/byte_limited_line_edit.h"
 #include "desktop/desktop.h"
 #include "desktop/skinned_window.h"
@@ -9,38 +12,33 @@ namespace tessly {
 
 // The nickname beautifier: shows the typed nickname in six styles, previews one on a mock QQ
 // profile card and copies the previewed style or all six.
-class Form4 final : public SkinnedWindow {
+class NicknameWindow final : public SkinnedWindow {
     Q_OBJECT
   public:
-    explicit Form4(Desktop& desktop);
+    static constexpr char kForm[] = "Form4";
+    static constexpr char kBox[] = "Text1";
+    static constexpr char kPreview[] = "Label1";   // the name on the mock profile card
+    static constexpr char kGenerate[] = "Label2";  // 开始生成
+    static constexpr char kCopyAll[] = "Label3";   // 复制全部
+    static constexpr char kCopyOne[] = "Label4";   // 复制当前
+    static constexpr char kMore[] = "Label5";      // 更多网名
+    // The six style labels, in the order of the styles.
+    static constexpr const char* kStyles[] = {"Label11", "Label12", "Label13",
+                                              "Label14", "Label15", "Label16"};
+
+    explicit NicknameWindow(Desktop& desktop);
 
   private:
-    void Label2_Click();
-    void Label4_Click();
-    void Label3_Click();
-    void Label5_Click();
-    void Label11_Click();
-    void Label12_Click();
-    void Label13_Click();
-    void Label14_Click();
-    void Label15_Click();
-    void Label16_Click();
-
-    void preview(const ClickableLabel* style);
+    void generate();
+    void preview(std::size_t style);
+    void copyPreview();
+    void copyAll();
+    void openMore();
 
     Desktop& desktop_;
-    ByteLimitedLineEdit* Text1 = nullptr;
-    ClickableLabel* Label1 = nullptr;
-    ClickableLabel* Label2 = nullptr;
-    ClickableLabel* Label4 = nullptr;
-    ClickableLabel* Label3 = nullptr;
-    ClickableLabel* Label5 = nullptr;
-    ClickableLabel* Label11 = nullptr;
-    ClickableLabel* Label12 = nullptr;
-    ClickableLabel* Label13 = nullptr;
-    ClickableLabel* Label14 = nullptr;
-    ClickableLabel* Label15 = nullptr;
-    ClickableLabel* Label16 = nullptr;
+    ByteLimitedLineEdit* box_ = nullptr;
+    HotSpot* preview_ = nullptr;
+    std::array<HotSpot*, 6> styles_{};
 };
 
 }  // namespace tessly

@@ -82,7 +82,7 @@ const std::array<ArtTemplate, 10> kTemplates{{
 }};
 
 std::u16string placed(const ArtTemplate& art) {
-    return joinLines(std::vector<std::u16string>(art.lines.begin(), art.lines.end()));
+    return lines::join(std::vector<std::u16string>(art.lines.begin(), art.lines.end()));
 }
 
 }  // namespace tessly::art

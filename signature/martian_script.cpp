@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "signature/martian_script.h"
 
-namespace tessly {
+namespace tessly::martian {
 namespace {
+
+constexpr units::Pair kTable[] = {
+#include "signature/martian_table.inc"
+};
+static_assert(std::size(kTable) == 714);
 
 constexpr bool keysDistinctAndNoValueIsAKey() {
     std::array<bool, 0x10000> isKey{};
-    for (const MartianEntry& e : MartianTable) {
-        if (isKey[e.key])
+    for (const units::Pair& e : kTable) {
+        if (isKey[e.from])
             return false;
-        isKey[e.key] = true;
+        isKey[e.from] = true;
     }
-    for (const MartianEntry& e : MartianTable) {
-        if (isKey[e.value])
+    for (const units::Pair& e : kTable) {
+        if (isKey[e.to])
             return false;
     }
     return true;
@@ -20,24 +25,17 @@ constexpr bool keysDistinctAndNoValueIsAKey() {
 static_assert(keysDistinctAndNoValueIsAKey(),
               "a rewrite must not depend on the order of the entries nor change a rewritten text");
 
-// Every code unit's replacement (itself when it is no key), so a rewrite is one lookup a unit.
 // Surrogate code units are never keys: characters outside the BMP pass whole.
-constexpr std::array<char16_t, 0x10000> kReplacement = [] {
-    std::array<char16_t, 0x10000> replacement{};
-    for (unsigned u = 0; u < replacement.size(); ++u)
-        replacement[u] = static_cast<char16_t>(u);
-    for (const MartianEntry& e : MartianTable)
-        replacement[e.key] = e.value;
-    return replacement;
-}();
+constexpr units::Table kReplacement = units::tableOf(kTable);
 
 }  // namespace
 
-std::u16string ToMartianScript(std::u16string_view text) {
-    std::u16string out(text.size(), u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        out[i] = kReplacement[text[i]];
-    return out;
+std::span<const units::Pair> table() {
+    return kTable;
 }
 
-}  // namespace tessly
+std::u16string rewrite(std::u16string_view text) {
+    return units::mapped(kReplacement, text);
+}
+
+}  // namespace tessly::martian

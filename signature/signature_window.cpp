@@ -11,87 +11,83 @@
 namespace tessly {
 namespace {
 
-std::u16string toTraditional(std::u16string_view text) {
+std::u16string traditional(std::u16string_view text) {
     return mapScript(text, ScriptDirection::ToTraditional);
 }
 
 }  // namespace
 
-Form5::Form5(Desktop& desktop)
-    : SkinnedWindow(WindowKind::Tool, {372, 316}, QStringLiteral(":/skins/form5.svg"),
+SignatureWindow::SignatureWindow(Desktop& desktop)
+    : SkinnedWindow(kForm, WindowKind::Tool, {372, 316}, QStringLiteral(":/skins/form5.svg"),
                     site::titleWith(u"QQ个性签名美化工具")),
       desktop_(desktop) {
-    Text1 = addControl<QLineEdit>("Text1", {13, 111, 345, 14});
-    Text1->setFrame(false);
-    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    box_ = addControl<QLineEdit>(kBox, {13, 111, 345, 14});
+    box_->setFrame(false);
+    box_->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     // No limit: a line edit otherwise stops at 32,767 characters.
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    Text1->setText(QStringLiteral("个性签名"));
+    box_->setMaxLength(std::numeric_limits<int>::max());
+    box_->setText(QStringLiteral("个性签名"));
 
     // Both previews start empty; the mirror runs on changes only, not for the text above.
-    Label1 = addControl<WrappedLabel>("Label1", {77, 21, 292, 12});
-    Label2 = addControl<WrappedLabel>("Label2", {96, 200, 169, 36});
+    chatPreview_ = addControl<WrappedLabel>(kChatPreview, {77, 21, 292, 12});
+    profilePreview_ = addControl<WrappedLabel>(kProfilePreview, {96, 200, 169, 36});
 
-    // Named out of screen order: Label3, Label4, Label6, Label5 from left to right.
-    static constexpr HotSpot<Form5> kHotSpots[] = {
-        {&Form5::Label3, "Label3", {8, 136, 73, 33}, u"加空格", &Form5::Label3_Click},
-        {&Form5::Label4, "Label4", {96, 136, 81, 33}, u"加符号", &Form5::Label4_Click},
-        {&Form5::Label6, "Label6", {192, 136, 81, 33}, u"转繁体", &Form5::Label6_Click},
-        {&Form5::Label5, "Label5", {288, 136, 81, 33}, u"转火星", &Form5::Label5_Click},
-        {&Form5::Label7, "Label7", {288, 184, 81, 33}, u"复制", &Form5::Label7_Click},
-        {&Form5::Label8, "Label8", {288, 232, 81, 33}, u"清空", &Form5::Label8_Click},
-        {&Form5::Label9,
-         "Label9",
-         {96, 288, 281, 33},
-         u"2011最经典的个性签名，请点击这里",
-         &Form5::Label9_Click},
+    using W = SignatureWindow;
+    static constexpr HotSpotRow<W> kHotSpots[] = {
+        {kAddSpaces, {8, 136, 73, 33}, u"加空格", &W::addSpaces},
+        {kAddSymbols, {96, 136, 81, 33}, u"加符号", &W::addSymbols},
+        {kToTraditional, {192, 136, 81, 33}, u"转繁体", &W::toTraditional},
+        {kToMartian, {288, 136, 81, 33}, u"转火星", &W::toMartian},
+        {kCopy, {288, 184, 81, 33}, u"复制", &W::copyText},
+        {kClear, {288, 232, 81, 33}, u"清空", &W::clearText},
+        {kMore, {96, 288, 281, 33}, u"2011最经典的个性签名，请点击这里", &W::openMore},
     };
     addHotSpots(kHotSpots);
 
     // Writing the box with the text it already holds is no change: the line edit stays silent, so
     // a copy notice survives a restyling that alters nothing.
-    connect(Text1, &QLineEdit::textChanged, this, &Form5::Text1_Change);
-    Text1->setFocus();
+    connect(box_, &QLineEdit::textChanged, this, &SignatureWindow::mirror);
+    box_->setFocus();
 }
 
-void Form5::Text1_Change() {
-    Label1->setText(Text1->text());
-    Label2->setText(Text1->text());
+void SignatureWindow::mirror() {
+    chatPreview_->setText(box_->text());
+    profilePreview_->setText(box_->text());
 }
 
-void Form5::restyle(std::u16string (*rule)(std::u16string_view)) {
-    Text1->setText(QString::fromStdU16String(rule(Text1->text().toStdU16String())));
+void SignatureWindow::restyle(std::u16string (*rule)(std::u16string_view)) {
+    box_->setText(QString::fromStdU16String(rule(box_->text().toStdU16String())));
 }
 
-void Form5::Label3_Click() {
+void SignatureWindow::addSpaces() {
     restyle(signature::addSpaces);
 }
 
-void Form5::Label4_Click() {
+void SignatureWindow::addSymbols() {
     restyle(signature::addSymbols);
 }
 
-void Form5::Label6_Click() {
-    restyle(toTraditional);
+void SignatureWindow::toTraditional() {
+    restyle(traditional);
 }
 
-void Form5::Label5_Click() {
-    restyle(ToMartianScript);
+void SignatureWindow::toMartian() {
+    restyle(martian::rewrite);
 }
 
-void Form5::Label7_Click() {
-    desktop_.replaceClipboardText(Text1->text());
-    Label2->setText(QStringLiteral("QQ签名已复制、请在QQ中粘贴"));
+void SignatureWindow::copyText() {
+    desktop_.replaceClipboardText(box_->text());
+    profilePreview_->setText(QStringLiteral("QQ签名已复制、请在QQ中粘贴"));
 }
 
-void Form5::Label8_Click() {
-    Text1->setText(QString());
+void SignatureWindow::clearText() {
+    box_->setText(QString());
     // Explicitly, so that a copy notice goes even when the box was empty already.
-    Label1->setText(QString());
-    Label2->setText(QString());
+    chatPreview_->setText(QString());
+    profilePreview_->setText(QString());
 }
 
-void Form5::Label9_Click() {
+void SignatureWindow::openMore() {
     desktop_.openSitePage("/");
 }
 

@@ -11,35 +11,41 @@ namespace tessly {
 
 // The signature beautifier: the typed signature is mirrored into a mock chat-window header and a
 // mock floating profile window; four buttons restyle it in place, and it is copied for QQ.
-class Form5 final : public SkinnedWindow {
+class SignatureWindow final : public SkinnedWindow {
     Q_OBJECT
   public:
-    explicit Form5(Desktop& desktop);
+    static constexpr char kForm[] = "Form5";
+    static constexpr char kBox[] = "Text1";
+    static constexpr char kChatPreview[] = "Label1";     // the mock chat window's header
+    static constexpr char kProfilePreview[] = "Label2";  // the mock floating profile window
+    // Named out of screen order: 加空格, 加符号, 转繁体, 转火星 from left to right.
+    static constexpr char kAddSpaces[] = "Label3";
+    static constexpr char kAddSymbols[] = "Label4";
+    static constexpr char kToMartian[] = "Label5";
+    static constexpr char kToTraditional[] = "Label6";
+    static constexpr char kCopy[] = "Label7";   // 复制
+    static constexpr char kClear[] = "Label8";  // 清空
+    static constexpr char kMore[] = "Label9";   // the link to more signatures
+
+    explicit SignatureWindow(Desktop& desktop);
 
   private:
-    void Text1_Change();
-    void Label3_Click();
-    void Label4_Click();
-    void Label6_Click();
-    void Label5_Click();
-    void Label7_Click();
-    void Label8_Click();
-    void Label9_Click();
+    void mirror();
+    void addSpaces();
+    void addSymbols();
+    void toTraditional();
+    void toMartian();
+    void copyText();
+    void clearText();
+    void openMore();
 
     // Writes a restyled signature back as the box's whole text.
     void restyle(std::u16string (*rule)(std::u16string_view));
 
     Desktop& desktop_;
-    QLineEdit* Text1 = nullptr;
-    WrappedLabel* Label1 = nullptr;
-    WrappedLabel* Label2 = nullptr;
-    ClickableLabel* Label3 = nullptr;
-    ClickableLabel* Label4 = nullptr;
-    ClickableLabel* Label6 = nullptr;
-    ClickableLabel* Label5 = nullptr;
-    ClickableLabel* Label7 = nullptr;
-    ClickableLabel* Label8 = nullptr;
-    ClickableLabel* Label9 = nullptr;
+    QLineEdit* box_ = nullptr;
+    WrappedLabel* chatPreview_ = nullptr;
+    WrappedLabel* profilePreview_ = nullptr;
 };
 
 }  // namespace tessly

@@ -13,18 +13,18 @@
 #include <string_view>
 #include <vector>
 
-#include "group_names/group_names_window.h"
-#include "profile_art/profile_art_window.h"
-#include "symbols/symbols_window.h"
-#include "converter/converter_window.h"
-#include "desktop/hot_spot.h"
-#include "desktop/crlf_text_box.h"
 #include "app/launcher_window.h"
+#include "converter/converter_window.h"
+#include "couples/couples_window.h"
+#include "desktop/crlf_text_box.h"
+#include "desktop/hot_spot.h"
 #include "desktop/site.h"
 #include "desktop/tests/gui_test_support.h"
-#include "couples/couples_window.h"
+#include "group_names/group_names_window.h"
 #include "nickname/nickname_window.h"
+#include "profile_art/profile_art_window.h"
 #include "signature/signature_window.h"
+#include "symbols/symbols_window.h"
 
 namespace tessly {
 namespace {
@@ -100,9 +100,9 @@ std::unique_ptr<QWidget> make(Desktop& desktop) {
 }
 
 const MultiLineWindow kMultiLine[] = {
-    {"profile art", make<Form3>, "RichTextBox1", "Label12"},
-    {"couple sheet", make<Form7>, "Text1", "Label2"},
-    {"converter", make<Form8>, "Text1", "Label4"},
+    {"profile art", make<ProfileArtWindow>, ProfileArtWindow::kBox, ProfileArtWindow::kCopy},
+    {"couple sheet", make<CouplesWindow>, CouplesWindow::kBox, CouplesWindow::kCopyAll},
+    {"converter", make<ConverterWindow>, ConverterWindow::kBox, ConverterWindow::kCopy},
 };
 
 TEST(HostileInput, MultiLineBoxesCopyWhatWasPastedWithLineBreaksAsCrLf) {
@@ -128,14 +128,15 @@ TEST(HostileInput, MultiLineBoxesCopyWhatWasPastedWithLineBreaksAsCrLf) {
 
 TEST(HostileInput, SignatureBoxCopiesWhatWasPasted) {
     testing::FakeDesktop desktop;
-    Form5 window(desktop);
+    SignatureWindow window(desktop);
     window.show();
-    auto* box = control<QLineEdit>(&window, "Text1");
+    auto* box = control<QLineEdit>(&window, SignatureWindow::kBox);
     for (const Hostile& input : kHostile) {
         pasteInto(box, input.text);
         EXPECT_EQ(box->text(), input.text) << input.name;
-        EXPECT_EQ(control<QLabel>(&window, "Label1")->text(), input.text) << input.name;
-        clickAt(&window, centreOf(&window, "Label7"));  // 复制
+        EXPECT_EQ(control<QLabel>(&window, SignatureWindow::kChatPreview)->text(), input.text)
+            << input.name;
+        clickAt(&window, centreOf(&window, SignatureWindow::kCopy));
         EXPECT_EQ(desktop.clipboard.last(), input.text) << input.name;
         window.repaint();
     }
@@ -153,14 +154,14 @@ TEST(HostileInput, OnlyTheSitesFixedPagesEverOpen) {
 
     testing::FakeDesktop desktop;
     std::vector<std::unique_ptr<QWidget>> windows;
-    windows.push_back(make<Form1>(desktop));
-    windows.push_back(make<Form2>(desktop));
-    windows.push_back(make<Form3>(desktop));
-    windows.push_back(make<Form4>(desktop));
-    windows.push_back(make<Form5>(desktop));
-    windows.push_back(make<Form6>(desktop));
-    windows.push_back(make<Form7>(desktop));
-    windows.push_back(make<Form8>(desktop));
+    windows.push_back(make<LauncherWindow>(desktop));
+    windows.push_back(make<GroupNamesWindow>(desktop));
+    windows.push_back(make<ProfileArtWindow>(desktop));
+    windows.push_back(make<NicknameWindow>(desktop));
+    windows.push_back(make<SignatureWindow>(desktop));
+    windows.push_back(make<SymbolsWindow>(desktop));
+    windows.push_back(make<CouplesWindow>(desktop));
+    windows.push_back(make<ConverterWindow>(desktop));
     for (const auto& window : windows) {
         window->show();
         for (auto* box : window->findChildren<QLineEdit*>()) {
@@ -170,7 +171,7 @@ TEST(HostileInput, OnlyTheSitesFixedPagesEverOpen) {
         for (auto* box : window->findChildren<CrLfTextBox*>())
             box->setText(typed);
         // Straight to each control, even where another lies over part of it.
-        for (auto* spot : window->findChildren<ClickableLabel*>()) {
+        for (auto* spot : window->findChildren<HotSpot*>()) {
             if (spot->isVisible())
                 QTest::mouseClick(spot, Qt::LeftButton);
         }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/lines.h"
 
-namespace tessly {
+namespace tessly::lines {
 
-std::u16string joinLines(const std::vector<std::u16string>& items) {
+std::u16string join(const std::vector<std::u16string>& items) {
     std::u16string joined;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
@@ -13,4 +13,4 @@ std::u16string joinLines(const std::vector<std::u16string>& items) {
     return joined;
 }
 
-}  // namespace tessly
+}  // namespace tessly::lines

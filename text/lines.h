@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace tessly {
+namespace tessly::lines {
 
 // Items joined into one copied text: CR LF between each two, nothing after the last.
-std::u16string joinLines(const std::vector<std::u16string>& items);
+std::u16string join(const std::vector<std::u16string>& items);
 
-}  // namespace tessly
+}  // namespace tessly::lines

@@ -7,7 +7,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "converter/converter_window.h"
+#include "couples/couples_window.h"
 #include "desktop/tests/gui_test_support.h"
+#include "group_names/group_names_window.h"
+#include "nickname/nickname_window.h"
+#include "profile_art/profile_art_window.h"
+#include "signature/signature_window.h"
+#include "symbols/symbols_window.h"
 
 namespace tessly {
 namespace {
@@ -27,11 +34,15 @@ QWidget* visibleToolTitled(const QString& title) {
     return found;
 }
 
+using W = LauncherWindow;
+
 class LauncherTest : public ::testing::Test {
   protected:
     LauncherTest() : launcher(desktop) { launcher.show(); }
+    void click(const char* name) { clickAt(&launcher, centreOf(&launcher, name)); }
+
     FakeDesktop desktop;
-    Form1 launcher;
+    LauncherWindow launcher;
 };
 
 TEST_F(LauncherTest, IsTheFixedSizeWindowWithTheSiteInItsTitle) {
@@ -42,7 +53,7 @@ TEST_F(LauncherTest, IsTheFixedSizeWindowWithTheSiteInItsTitle) {
 }
 
 TEST_F(LauncherTest, SiteButtonOpensTheHomePageAndChangesNothingElse) {
-    clickAt(&launcher, centreOf(&launcher, "Label8"));
+    click(W::kSite);
     EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://zizododa.example")});
     EXPECT_TRUE(desktop.clipboard.isEmpty());
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
@@ -57,8 +68,8 @@ TEST_F(LauncherTest, AClickOutsideTheHotSpotsDoesNothing) {
 }
 
 TEST_F(LauncherTest, TheSameButtonTwiceShowsOneWindow) {
-    clickAt(&launcher, centreOf(&launcher, "Label3"));
-    clickAt(&launcher, centreOf(&launcher, "Label3"));
+    click(W::kNickname);
+    click(W::kNickname);
     QWidget* tool = visibleToolTitled(QStringLiteral("QQ网名美化工具"));
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(launcher.isVisible());
@@ -67,42 +78,46 @@ TEST_F(LauncherTest, TheSameButtonTwiceShowsOneWindow) {
 TEST_F(LauncherTest, EachToolButtonShowsItsWindow) {
     struct Row {
         const char* button;
+        const char* form;
         QString title;
     };
     const Row rows[] = {
-        {"Label1", QStringLiteral("QQ分组图案设计工具")},
-        {"Label2", QStringLiteral("QQ个性资料制作")},
-        {"Label3", QStringLiteral("QQ网名美化工具")},
-        {"Label4", QStringLiteral("QQ个性签名美化工具 BY ZIZODODA")},
-        {"Label5", QStringLiteral("QQ留言代码符号提取器")},
-        {"Label6", QStringLiteral("QQ情侣个性签名")},
-        {"Label7", QStringLiteral("繁体字转换器 BY ZIZODODA")},
+        {W::kGroupNames, GroupNamesWindow::kForm, QStringLiteral("QQ分组图案设计工具")},
+        {W::kProfileArt, ProfileArtWindow::kForm, QStringLiteral("QQ个性资料制作")},
+        {W::kNickname, NicknameWindow::kForm, QStringLiteral("QQ网名美化工具")},
+        {W::kSignature, SignatureWindow::kForm, QStringLiteral("QQ个性签名美化工具 BY ZIZODODA")},
+        {W::kSymbols, SymbolsWindow::kForm, QStringLiteral("QQ留言代码符号提取器")},
+        {W::kCouples, CouplesWindow::kForm, QStringLiteral("QQ情侣个性签名")},
+        {W::kConverter, ConverterWindow::kForm, QStringLiteral("繁体字转换器 BY ZIZODODA")},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.button);
-        clickAt(&launcher, centreOf(&launcher, row.button));
-        EXPECT_NE(visibleToolTitled(row.title), nullptr);
+        SCOPED_TRACE(row.form);
+        click(row.button);
+        const QWidget* tool = visibleToolTitled(row.title);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->objectName(), QString::fromLatin1(row.form));
     }
 }
 
 TEST_F(LauncherTest, AClosedToolReopensWithItsDesignedContents) {
-    clickAt(&launcher, centreOf(&launcher, "Label3"));
+    click(W::kNickname);
     QWidget* tool = visibleToolTitled(QStringLiteral("QQ网名美化工具"));
     ASSERT_NE(tool, nullptr);
-    auto* box = testing::control<QLineEdit>(tool, "Text1");
+    auto* box = testing::control<QLineEdit>(tool, NicknameWindow::kBox);
     box->clear();
     QTest::keyClicks(box, QStringLiteral("abc"));
     tool->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    clickAt(&launcher, centreOf(&launcher, "Label3"));
+    click(W::kNickname);
     QWidget* reopened = visibleToolTitled(QStringLiteral("QQ网名美化工具"));
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(testing::control<QLineEdit>(reopened, "Text1")->text(), QStringLiteral("我的网名"));
+    EXPECT_EQ(testing::control<QLineEdit>(reopened, NicknameWindow::kBox)->text(),
+              QStringLiteral("我的网名"));
 }
 
 TEST_F(LauncherTest, ProgramEndsWhenTheLastVisibleWindowClosesLauncherFirst) {
-    clickAt(&launcher, centreOf(&launcher, "Label3"));
+    click(W::kNickname);
     QWidget* tool = visibleToolTitled(QStringLiteral("QQ网名美化工具"));
     ASSERT_NE(tool, nullptr);
     QTimer::singleShot(0, &launcher, [&] { launcher.close(); });

@@ -9,9 +9,9 @@
 #include "converter/converter_window.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/tests/gui_test_support.h"
-#include "text/utf8.h"
 #include "nickname/nickname_window.h"
 #include "signature/signature_window.h"
+#include "text/utf8.h"
 
 namespace tessly::filter {
 namespace {
@@ -44,9 +44,9 @@ std::string throughWindow(const char* button, const QString& input) {
     testing::FakeDesktop desktop;
     Window window(desktop);
     window.show();
-    control<Box>(&window, "Text1")->setText(input);
+    control<Box>(&window, Window::kBox)->setText(input);
     clickAt(&window, centreOf(&window, button));
-    return utf8Of(control<Box>(&window, "Text1")->text());
+    return utf8Of(control<Box>(&window, Window::kBox)->text());
 }
 
 const QString kInputs[] = {
@@ -65,11 +65,15 @@ TEST(TextFilter, EachLineComesOutAsTheWindowsWouldWriteIt) {
         const char* button;
     };
     const Row rows[] = {
-        {Operation::Spaces, throughWindow<Form5, QLineEdit>, "Label3"},
-        {Operation::Symbols, throughWindow<Form5, QLineEdit>, "Label4"},
-        {Operation::Traditional, throughWindow<Form5, QLineEdit>, "Label6"},
-        {Operation::Martian, throughWindow<Form5, QLineEdit>, "Label5"},
-        {Operation::Simplified, throughWindow<Form8, CrLfTextBox>, "Label2"},
+        {Operation::Spaces, throughWindow<SignatureWindow, QLineEdit>, SignatureWindow::kAddSpaces},
+        {Operation::Symbols, throughWindow<SignatureWindow, QLineEdit>,
+         SignatureWindow::kAddSymbols},
+        {Operation::Traditional, throughWindow<SignatureWindow, QLineEdit>,
+         SignatureWindow::kToTraditional},
+        {Operation::Martian, throughWindow<SignatureWindow, QLineEdit>,
+         SignatureWindow::kToMartian},
+        {Operation::Simplified, throughWindow<ConverterWindow, CrLfTextBox>,
+         ConverterWindow::kToSimplified},
     };
     for (const Row& row : rows) {
         std::string input;
@@ -86,11 +90,11 @@ TEST(TextFilter, EachLineComesOutAsTheWindowsWouldWriteIt) {
 
 TEST(TextFilter, NicknameGivesTheSixStylesAsCopyAllDoes) {
     testing::FakeDesktop desktop;
-    Form4 window(desktop);
+    NicknameWindow window(desktop);
     window.show();
-    control<QLineEdit>(&window, "Text1")->setText(QStringLiteral(" a "));
-    clickAt(&window, centreOf(&window, "Label2"));  // generate
-    clickAt(&window, centreOf(&window, "Label3"));  // copy all
+    control<QLineEdit>(&window, NicknameWindow::kBox)->setText(QStringLiteral(" a "));
+    clickAt(&window, centreOf(&window, NicknameWindow::kGenerate));
+    clickAt(&window, centreOf(&window, NicknameWindow::kCopyAll));
     // A CR LF input line gets CR LF between its styles, as the clipboard does.
     EXPECT_EQ(runOn(Operation::Nickname, " a \r\n").out, utf8Of(desktop.clipboard.last()) + "\r\n");
 }

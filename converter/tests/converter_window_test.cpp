@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "desktop/crlf_text_box.h"
 #include "app/launcher_window.h"
+#include "desktop/crlf_text_box.h"
 #include "desktop/tests/gui_test_support.h"
 
 namespace tessly {
@@ -22,15 +22,11 @@ using testing::control;
 
 const QString kPrompt = QStringLiteral("请输入需要转换的文字");
 
-class ConverterWindowTest : public ::testing::Test {
-  protected:
-    ConverterWindowTest() : window(desktop) {
-        showWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+using W = ConverterWindow;
 
-    CrLfTextBox* box() { return control<CrLfTextBox>(&window, "Text1"); }
-    void click(const char* name) { clickAt(&window, centreOf(&window, name)); }
+class ConverterWindowTest : public testing::WindowTest<ConverterWindow> {
+  protected:
+    CrLfTextBox* box() { return get<CrLfTextBox>(W::kBox); }
     bool wholeTextSelected() {
         const QTextCursor cursor = box()->textCursor();
         return cursor.selectionStart() == 0 &&
@@ -41,9 +37,6 @@ class ConverterWindowTest : public ::testing::Test {
         cursor.setPosition(1);
         box()->setTextCursor(cursor);
     }
-
-    testing::FakeDesktop desktop;
-    Form8 window;
 };
 
 TEST_F(ConverterWindowTest, IsAFramelessFixedWindow) {
@@ -55,16 +48,16 @@ TEST_F(ConverterWindowTest, IsAFramelessFixedWindow) {
 }
 
 TEST_F(ConverterWindowTest, ControlsLieWhereTheSkinDrawsThem) {
-    // Label7 reaches past the right edge.
+    // × reaches past the right edge.
     testing::expectPlacements(&window,
-                              {{"Text1", {28, 67, 589, 315}},
-                               {"Label2", {25, 399, 81, 33}},
-                               {"Label3", {130, 399, 81, 33}},
-                               {"Label4", {236, 399, 81, 33}},
-                               {"Label5", {341, 400, 81, 33}},
-                               {"Label6", {490, 397, 149, 47}},
-                               {"Label8", {571, 1, 32, 23}},
-                               {"Label7", {614, 3, 81, 33}}},
+                              {{W::kBox, {28, 67, 589, 315}},
+                               {W::kToSimplified, {25, 399, 81, 33}},
+                               {W::kToTraditional, {130, 399, 81, 33}},
+                               {W::kCopy, {236, 399, 81, 33}},
+                               {W::kClear, {341, 400, 81, 33}},
+                               {W::kSite, {490, 397, 149, 47}},
+                               {W::kMinimise, {571, 1, 32, 23}},
+                               {W::kHide, {614, 3, 81, 33}}},
                               box());
     EXPECT_EQ(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_FALSE(box()->isReadOnly());
@@ -110,17 +103,19 @@ TEST_F(ConverterWindowTest, ConversionButtonsRewriteTheWholeBox) {
         QString after;
     };
     const Case cases[] = {
-        {"to simplified", "Label2", QStringLiteral("簡體中文"), QStringLiteral("简体中文")},
-        {"to traditional", "Label3", QStringLiteral("简体中文"), QStringLiteral("簡體中文")},
-        {"empty to simplified", "Label2", QString(), QString()},
-        {"empty to traditional", "Label3", QString(), QString()},
-        {"no chinese, line breaks kept", "Label3", QStringLiteral("QQ 2011\r\n\r\nhi\r\n"),
+        {"to simplified", W::kToSimplified, QStringLiteral("簡體中文"), QStringLiteral("简体中文")},
+        {"to traditional", W::kToTraditional, QStringLiteral("简体中文"),
+         QStringLiteral("簡體中文")},
+        {"empty to simplified", W::kToSimplified, QString(), QString()},
+        {"empty to traditional", W::kToTraditional, QString(), QString()},
+        {"no chinese, line breaks kept", W::kToTraditional, QStringLiteral("QQ 2011\r\n\r\nhi\r\n"),
          QStringLiteral("QQ 2011\r\n\r\nhi\r\n")},
-        {"lines and the final line break kept", "Label3",
+        {"lines and the final line break kept", W::kToTraditional,
          QStringLiteral("国家\r\n\r\n个人资料\r\n"), QStringLiteral("國家\r\n\r\n個人資料\r\n")},
-        {"and back", "Label2", QStringLiteral("國家\r\n\r\n個人資料\r\n"),
+        {"and back", W::kToSimplified, QStringLiteral("國家\r\n\r\n個人資料\r\n"),
          QStringLiteral("国家\r\n\r\n个人资料\r\n")},
-        {"emoji becomes ?", "Label2", QString::fromUtf8("中\U0001F600"), QStringLiteral("中?")},
+        {"emoji becomes ?", W::kToSimplified, QString::fromUtf8("中\U0001F600"),
+         QStringLiteral("中?")},
     };
     for (const Case& c : cases) {
         box()->setText(c.before);
@@ -130,23 +125,23 @@ TEST_F(ConverterWindowTest, ConversionButtonsRewriteTheWholeBox) {
 }
 
 TEST_F(ConverterWindowTest, CopyPutsTheBoxTextOnTheClipboardAsItIs) {
-    click("Label4");
+    click(W::kCopy);
     box()->setText(QStringLiteral("一\r\n二\r\n"));
-    click("Label4");
-    click("Label5");  // 清空
-    click("Label4");
+    click(W::kCopy);
+    click(W::kClear);
+    click(W::kCopy);
     EXPECT_EQ(desktop.clipboard, (QStringList{kPrompt, QStringLiteral("一\r\n二\r\n"), QString()}));
     EXPECT_EQ(box()->text(), QString());
 }
 
 TEST_F(ConverterWindowTest, SiteLinkOpensTheHomePageAndKeepsTheText) {
-    click("Label6");
+    click(W::kSite);
     EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://zizododa.example")});
     EXPECT_EQ(box()->text(), kPrompt);
 }
 
 TEST_F(ConverterWindowTest, MinimiseGlyphMinimisesAndShowingRestores) {
-    click("Label8");
+    click(W::kMinimise);
     EXPECT_TRUE(window.isMinimized());
     showWindow(&window);
     EXPECT_FALSE(window.isMinimized());
@@ -175,11 +170,11 @@ TEST_F(ConverterWindowTest, HugeAndHostileTextsSurvive) {
         QApplication::clipboard()->setText(c.text);
         QTest::keySequence(box(), QKeySequence::Paste);
         ASSERT_EQ(box()->text(), c.text) << c.name;
-        click("Label4");
+        click(W::kCopy);
         EXPECT_EQ(desktop.clipboard.last(), c.text) << c.name;
-        click("Label3");
+        click(W::kToTraditional);
         EXPECT_EQ(box()->text(), c.traditional) << c.name;
-        click("Label2");
+        click(W::kToSimplified);
         EXPECT_EQ(box()->text(), QString(c.traditional).replace(QChar(u'國'), QChar(u'国')))
             << c.name;
     }
@@ -191,11 +186,11 @@ class ConverterFromLauncherTest : public ::testing::Test {
     ConverterFromLauncherTest() : launcher(desktop) { launcher.show(); }
 
     // Clicks "繁体字转换"; the one converter there is, or null.
-    Form8* open() {
-        clickAt(&launcher, centreOf(&launcher, "Label7"));
-        Form8* converter = nullptr;
+    ConverterWindow* open() {
+        clickAt(&launcher, centreOf(&launcher, LauncherWindow::kConverter));
+        ConverterWindow* converter = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<Form8*>(w)) {
+            if (auto* found = qobject_cast<ConverterWindow*>(w)) {
                 EXPECT_EQ(converter, nullptr) << "two converters";
                 converter = found;
             }
@@ -204,13 +199,13 @@ class ConverterFromLauncherTest : public ::testing::Test {
     }
 
     testing::FakeDesktop desktop;
-    Form1 launcher;
+    LauncherWindow launcher;
 };
 
 TEST_F(ConverterFromLauncherTest, CloseGlyphHidesAndTheLauncherShowsTheSameText) {
-    Form8* converter = open();
+    ConverterWindow* converter = open();
     ASSERT_NE(converter, nullptr);
-    auto* box = control<CrLfTextBox>(converter, "Text1");
+    auto* box = control<CrLfTextBox>(converter, W::kBox);
     box->setText(QStringLiteral("一\r\n二"));
     clickAt(converter, {627, 19});  // the inside part of "×", which reaches past the edge
     EXPECT_FALSE(converter->isVisible());
@@ -219,14 +214,14 @@ TEST_F(ConverterFromLauncherTest, CloseGlyphHidesAndTheLauncherShowsTheSameText)
     EXPECT_EQ(box->text(), QStringLiteral("一\r\n二"));
 
     // 清空 is for good: hiding and showing again does not bring the prompt back.
-    clickAt(converter, centreOf(converter, "Label5"));
+    clickAt(converter, centreOf(converter, W::kClear));
     clickAt(converter, {627, 19});
     EXPECT_EQ(open(), converter);
     EXPECT_EQ(box->text(), QString());
 }
 
 TEST_F(ConverterFromLauncherTest, ProgramEndsWhenOnlyTheHiddenConverterIsLeft) {
-    Form8* converter = open();
+    ConverterWindow* converter = open();
     ASSERT_NE(converter, nullptr);
     QTimer::singleShot(0, &launcher, [&] { launcher.close(); });
     QTimer::singleShot(0, converter, [converter] {

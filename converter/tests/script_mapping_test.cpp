@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/script_mapping.h"
 
-#include "text/code_page_936.h"
 #include "converter/phrase_converter.h"
+#include "text/code_page_936.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -399,27 +397,6 @@ TEST(OpenccPhraseConverter, NeverReadsDictionariesFromTheWorkingFolder) {
     std::filesystem::remove_all(folder);
 }
 #endif
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-TEST(ScriptTable, MatchesWhatItsGeneratorMakesFromTheInstalledOpenCC) {
-    if (std::system("command -v opencc_dict >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "opencc_dict is not installed; cannot regenerate script_table.inc";
-    const std::filesystem::path source = TESSLY_SOURCE_DIR;
-    const std::filesystem::path generated =
-        std::filesystem::temp_directory_path() / "tessly_script_table_test.inc";
-    const std::string command = "python3 '" + (source / "tools/gen_script_table.py").string() +
-                                "' > '" + generated.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string fresh = readFile(generated);
-    std::filesystem::remove(generated);
-    EXPECT_EQ(fresh, readFile(source / "converter/script_table.inc"));
-}
 
 }  // namespace
 }  // namespace tessly

@@ -8,7 +8,7 @@
 
 #include "text/code_page_936.h"
 
-namespace tessly {
+namespace tessly::couples {
 namespace {
 
 // The lines of a text that ends each line with CR LF, and whatever follows the last CR LF.
@@ -28,13 +28,13 @@ Lines splitAtCrLf(std::u16string_view text) {
 }
 
 const std::vector<std::u16string_view>& lines() {
-    static const std::vector<std::u16string_view> all = splitAtCrLf(coupleSignatures()).lines;
+    static const std::vector<std::u16string_view> all = splitAtCrLf(signatures()).lines;
     return all;
 }
 
 TEST(CoupleSignatures, EightyNonEmptyLinesEachEndingWithCrLfTheLastIncluded) {
     EXPECT_EQ(lines().size(), 80u);
-    EXPECT_TRUE(splitAtCrLf(coupleSignatures()).rest.empty()) << "text after the last CR LF";
+    EXPECT_TRUE(splitAtCrLf(signatures()).rest.empty()) << "text after the last CR LF";
     for (std::size_t i = 0; i < lines().size(); ++i) {
         EXPECT_FALSE(lines()[i].empty()) << "line " << i + 1;
         // A lone CR or LF would be a line break that is not CR LF.
@@ -56,7 +56,7 @@ TEST(CoupleSignatures, OneTrailingSpaceOnSecondLinesAndOnBothLinesOfPairsSixToTe
 }
 
 TEST(CoupleSignatures, EveryCharacterIsHeldByCodePage936) {
-    const std::u16string_view text = coupleSignatures();
+    const std::u16string_view text = signatures();
     for (std::size_t i = 0; i < text.size(); ++i) {
         EXPECT_GT(cp936::unitWidth(text[i]), 0)
             << "code unit " << i << " U+" << std::hex << static_cast<unsigned>(text[i]);
@@ -72,8 +72,8 @@ TEST(CoupleSignatures, NoTwoLinesAlike) {
 
 TEST(CoupleSignatures, SizeStaysNearTheDesignedCollection) {
     // The designed collection is 2407 code units; one written to its format keeps about that size.
-    EXPECT_GE(coupleSignatures().size(), 2000u);
-    EXPECT_LE(coupleSignatures().size(), 2800u);
+    EXPECT_GE(signatures().size(), 2000u);
+    EXPECT_LE(signatures().size(), 2800u);
 }
 
 TEST(CoupleSignatures, FirstTwoPairsAsDesigned) {
@@ -88,4 +88,4 @@ TEST(CoupleSignatures, FirstTwoPairsAsDesigned) {
 }
 
 }  // namespace
-}  // namespace tessly
+}  // namespace tessly::couples

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <functional>
 
+#include "couples/couple_signatures.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/tests/gui_test_support.h"
-#include "couples/couple_signatures.h"
 
 namespace tessly {
 namespace {
@@ -19,21 +19,18 @@ using testing::clickAt;
 using testing::control;
 using testing::typeText;
 
-const QString kCollection = QStringView(coupleSignatures()).toString();
+const QString kCollection = QStringView(couples::signatures()).toString();
 
-class CoupleSheetWindowTest : public ::testing::Test {
+using W = CouplesWindow;
+
+class CoupleSheetWindowTest : public testing::WindowTest<CouplesWindow> {
   public:
-    CoupleSheetWindowTest() : window(desktop) { window.show(); }
-
-    CrLfTextBox* box() { return control<CrLfTextBox>(&window, "Text1"); }
+    CrLfTextBox* box() { return get<CrLfTextBox>(W::kBox); }
     void keys(QKeySequence sequence) { QTest::keySequence(box(), sequence); }
     QString copyAll() {
-        clickAt(&window, centreOf(&window, "Label2"));
+        click(W::kCopyAll);
         return desktop.clipboardText();
     }
-
-    testing::FakeDesktop desktop;
-    Form7 window;
 };
 
 TEST_F(CoupleSheetWindowTest, OpensWithTheCollectionInAWrappingBox) {
@@ -95,7 +92,7 @@ TEST_F(CoupleSheetWindowTest, CopyAllCopiesTheBoxsWholeCurrentText) {
 }
 
 TEST_F(CoupleSheetWindowTest, MoreSignaturesOpensTheCouplePage) {
-    clickAt(&window, centreOf(&window, "Label3"));
+    clickAt(&window, centreOf(&window, W::kMore));
     EXPECT_EQ(desktop.opened,
               QStringList{QStringLiteral("https://zizododa.example/qinglv-gexingqianming/")});
     EXPECT_TRUE(desktop.clipboard.isEmpty());

@@ -9,7 +9,11 @@
 #include <initializer_list>
 #include <ostream>
 
+#include <gtest/gtest.h>
+#include <QTest>
+
 #include "desktop/desktop.h"
+#include "desktop/skinned_window.h"
 
 namespace tessly::testing {
 
@@ -54,6 +58,26 @@ struct Placement {
 // Each control lies at its rectangle, and `focusable` is the only one that takes the focus.
 void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
                       const QWidget* focusable);
+
+// One window of type Window, shown and active, on a FakeDesktop; its controls by their designed
+// names (Window::kCopy and the like).
+template <class Window>
+class WindowTest : public ::testing::Test {
+  public:
+    WindowTest() : window(desktop) {
+        showWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <class Control = QWidget>
+    Control* get(const char* name) {
+        return control<Control>(&window, name);
+    }
+    void click(const char* name) { clickAt(&window, centreOf(&window, name)); }
+
+    FakeDesktop desktop;
+    Window window;
+};
 
 // Runs the event loop; true if it ends by itself, as the program does, within 5 s.
 bool eventLoopEnds();

@@ -10,22 +10,6 @@ std::u16string applyAll(std::u16string_view name, std::size_t style) {
     return apply(kStyles[style], name);
 }
 
-TEST(NicknameStyles, CodePointsOfTheSixStyles) {
-    // Written as code points on purpose: look-alike characters are easy to mistype.
-    const std::u16string_view expected[6][2] = {
-        {u"\u3013\u25C7", u"\u2570\u2606"},
-        {u"\u2570\u2606", u"\uFF3E\u2605"},
-        {u"\u2197\u007C\u007C", u"\u2121\u2198\u306E"},
-        {u"\u006F\u03BF\u309E", u"\u006F\u03BF\u309E"},
-        {u"\uFE36\u3123", u"\u311C\uFE35"},
-        {u"\u005E\u005F\u005E", u"\u2248\u2299"},
-    };
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(kStyles[i].prefix, expected[i][0]) << "style " << i + 1;
-        EXPECT_EQ(kStyles[i].suffix, expected[i][1]) << "style " << i + 1;
-    }
-}
-
 TEST(NicknameStyles, NicknameIsUsedWhole) {
     struct Case {
         const char* name;

@@ -13,85 +13,78 @@
 namespace tessly {
 namespace {
 
-using testing::centreOf;
-using testing::clickAt;
-using testing::control;
+using W = NicknameWindow;
 
-class NicknameWindowTest : public ::testing::Test {
+class NicknameWindowTest : public testing::WindowTest<NicknameWindow> {
   protected:
-    NicknameWindowTest() : window(desktop) { window.show(); }
-
-    QLineEdit* box() { return control<QLineEdit>(&window, "Text1"); }
-    QString caption(const char* name) { return control<QLabel>(&window, name)->text(); }
-    void click(const char* name) { clickAt(&window, centreOf(&window, name)); }
+    QLineEdit* box() { return get<QLineEdit>(W::kBox); }
+    QString caption(const char* name) { return get<QLabel>(name)->text(); }
     void retype(const QString& text) {
         box()->clear();
         QTest::keyClicks(box(), text);
     }
-
-    testing::FakeDesktop desktop;
-    Form4 window;
 };
-
-constexpr const char* kStyleLabels[] = {"Label11", "Label12", "Label13",
-                                        "Label14", "Label15", "Label16"};
 
 TEST_F(NicknameWindowTest, OpensWithTheDesignedContents) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("QQ网名美化工具"));
     EXPECT_EQ(window.size(), QSize(482, 337));
     EXPECT_EQ(box()->text(), QStringLiteral("我的网名"));
     EXPECT_EQ(window.focusWidget(), box());
-    EXPECT_EQ(caption("Label1"), QString());
+    EXPECT_EQ(caption(W::kPreview), QString());
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(caption(kStyleLabels[i]), QStringLiteral("网名样式%1").arg(i + 1));
+        EXPECT_EQ(caption(W::kStyles[i]), QStringLiteral("网名样式%1").arg(i + 1));
     }
 }
 
 TEST_F(NicknameWindowTest, GenerateFillsTheSixStylesAndLeavesThePreview) {
-    click("Label2");
-    EXPECT_EQ(caption("Label11"), QStringLiteral("〓◇我的网名╰☆"));
-    EXPECT_EQ(caption("Label16"), QStringLiteral("^_^我的网名≈⊙"));
-    EXPECT_EQ(caption("Label1"), QString());
+    click(W::kGenerate);
+    EXPECT_EQ(caption(W::kStyles[0]), QStringLiteral("〓◇我的网名╰☆"));
+    EXPECT_EQ(caption(W::kStyles[5]), QStringLiteral("^_^我的网名≈⊙"));
+    EXPECT_EQ(caption(W::kPreview), QString());
 
     retype(QString());
-    click("Label2");
-    EXPECT_EQ(caption("Label11"), QStringLiteral("〓◇╰☆"));
+    click(W::kGenerate);
+    EXPECT_EQ(caption(W::kStyles[0]), QStringLiteral("〓◇╰☆"));
 }
 
 TEST_F(NicknameWindowTest, PreviewKeepsACopyAcrossLaterGenerations) {
-    click("Label2");
-    click("Label12");
-    EXPECT_EQ(caption("Label1"), QStringLiteral("╰☆我的网名＾★"));
+    click(W::kGenerate);
+    click(W::kStyles[1]);
+    EXPECT_EQ(caption(W::kPreview), QStringLiteral("╰☆我的网名＾★"));
     retype(QStringLiteral("abc"));
-    click("Label2");
-    EXPECT_EQ(caption("Label12"), QStringLiteral("╰☆abc＾★"));
-    click("Label4");
+    click(W::kGenerate);
+    EXPECT_EQ(caption(W::kStyles[1]), QStringLiteral("╰☆abc＾★"));
+    click(W::kCopyOne);
     EXPECT_EQ(desktop.clipboard, QStringList{QStringLiteral("╰☆我的网名＾★")});
 }
 
 TEST_F(NicknameWindowTest, CopyCurrentBeforeAnyPreviewCopiesTheEmptyText) {
-    click("Label4");
+    click(W::kCopyOne);
     EXPECT_EQ(desktop.clipboard, QStringList{QString()});
-    click("Label13");  // before any generation the caption itself is previewed
-    click("Label4");
+    click(W::kStyles[2]);  // before any generation the caption itself is previewed
+    click(W::kCopyOne);
     EXPECT_EQ(desktop.clipboard.last(), QStringLiteral("网名样式3"));
 }
 
 TEST_F(NicknameWindowTest, CopyAllJoinsTheSixCaptionsWithCrLf) {
-    click("Label3");
+    click(W::kCopyAll);
     EXPECT_EQ(desktop.clipboard.last(),
               QStringLiteral(
                   "网名样式1\r\n网名样式2\r\n网名样式3\r\n网名样式4\r\n网名样式5\r\n网名样式6"));
     retype(QStringLiteral(" a "));
-    click("Label2");
-    click("Label3");
-    EXPECT_EQ(desktop.clipboard.last(),
-              QStringLiteral(
-                  "〓◇ a ╰☆\r\n╰☆ a ＾★\r\n↗|| a ℡↘の\r\noοゞ a oοゞ\r\n︶ㄣ a ㄜ︵\r\n^_^ a ≈⊙"));
+    click(W::kGenerate);
+    click(W::kCopyAll);
+    // The six styles in full, as code points: their look-alike characters are easy to mistype.
+    EXPECT_EQ(desktop.clipboard.last(), QStringLiteral("\u3013\u25C7 a \u2570\u2606\r\n"
+                                                       "\u2570\u2606 a \uFF3E\u2605\r\n"
+                                                       "\u2197\u007C\u007C a \u2121\u2198\u306E\r\n"
+                                                       "\u006F\u03BF\u309E a \u006F\u03BF\u309E\r\n"
+                                                       "\uFE36\u3123 a \u311C\uFE35\r\n"
+                                                       "\u005E\u005F\u005E a \u2248\u2299"));
 }
 
 TEST_F(NicknameWindowTest, MoreNicknamesOpensTheHomePage) {
-    click("Label5");
+    click(W::kMore);
     EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://zizododa.example/")});
 }
 
@@ -106,9 +99,9 @@ TEST_F(NicknameWindowTest, HostileInputNeverBreaksTheLimitOrTheCopy) {
         QTest::keySequence(box(), QKeySequence::Paste);
         const QString kept = box()->text();
         EXPECT_LE(kept.toLocal8Bit().size(), 4 * 13);  // sanity: never the whole 10,000
-        click("Label2");
-        click("Label11");
-        click("Label4");
+        click(W::kGenerate);
+        click(W::kStyles[0]);
+        click(W::kCopyOne);
         EXPECT_EQ(desktop.clipboard.last(), QStringLiteral("〓◇") + kept + QStringLiteral("╰☆"));
     }
 }

@@ -5,40 +5,29 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "profile_art/art_templates.h"
 #include "desktop/tests/gui_test_support.h"
+#include "profile_art/art_templates.h"
 
 namespace tessly {
 namespace {
 
 using testing::clickAt;
-using testing::control;
 
 QString q(std::u16string_view text) {
     return QString::fromStdU16String(std::u16string(text));
 }
 
-class ProfileArtWindowTest : public ::testing::Test {
+using W = ProfileArtWindow;
+
+class ProfileArtWindowTest : public testing::WindowTest<ProfileArtWindow> {
   protected:
-    ProfileArtWindowTest() : window(desktop) { window.show(); }
-
-    QPlainTextEdit* box() { return control<QPlainTextEdit>(&window, "RichTextBox1"); }
+    QPlainTextEdit* box() { return get<QPlainTextEdit>(W::kBox); }
     void copy() { clickAt(&window, {319, 333}); }  // "复制资料"
-
-    testing::FakeDesktop desktop;
-    Form3 window;
 };
 
-// Each art button by the middle of its drawn face, in screen order.
-struct ArtButton {
-    const char* name;
-    QPoint point;
-};
-constexpr ArtButton kArtButtons[] = {
-    {"Label2", {81, 234}},  {"Label4", {199, 233}},  {"Label3", {320, 233}}, {"Label5", {444, 233}},
-    {"Label6", {78, 284}},  {"Label7", {200, 283}},  {"Label8", {319, 284}}, {"Label9", {444, 283}},
-    {"Label10", {77, 333}}, {"Label11", {200, 333}},
-};
+// Each art button by the middle of its drawn face, in screen order (the order of W::kArt).
+constexpr QPoint kArtButtons[] = {{81, 234},  {199, 233}, {320, 233}, {444, 233}, {78, 284},
+                                  {200, 283}, {319, 284}, {444, 283}, {77, 333},  {200, 333}};
 
 TEST_F(ProfileArtWindowTest, OpensWithTheLoadTextInAnEditableBox) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("QQ个性资料制作"));
@@ -52,11 +41,9 @@ TEST_F(ProfileArtWindowTest, OpensWithTheLoadTextInAnEditableBox) {
 
 TEST_F(ProfileArtWindowTest, EachArtButtonPlacesItsArtAndCopyGivesItBack) {
     for (std::size_t i = 0; i < std::size(kArtButtons); ++i) {
-        const ArtButton& button = kArtButtons[i];
-        SCOPED_TRACE(button.name);
-        EXPECT_EQ(control<QWidget>(&window, button.name)->accessibleName(),
-                  q(art::kTemplates[i].caption));
-        clickAt(&window, button.point);
+        SCOPED_TRACE(W::kArt[i]);
+        EXPECT_EQ(get(W::kArt[i])->accessibleName(), q(art::kTemplates[i].caption));
+        clickAt(&window, kArtButtons[i]);
         const QString art = QString::fromStdU16String(art::placed(art::kTemplates[i]));
         EXPECT_EQ(box()->document()->blockCount(), int(art::kTemplates[i].lines.size()));
         copy();
@@ -67,11 +54,11 @@ TEST_F(ProfileArtWindowTest, EachArtButtonPlacesItsArtAndCopyGivesItBack) {
 TEST_F(ProfileArtWindowTest, PlacingReplacesAndNeverAppends) {
     box()->selectAll();
     testing::typeText(box(), QStringLiteral("我自己的资料"));
-    clickAt(&window, kArtButtons[1].point);
-    clickAt(&window, kArtButtons[1].point);
+    clickAt(&window, kArtButtons[1]);
+    clickAt(&window, kArtButtons[1]);
     copy();
     EXPECT_EQ(desktop.clipboard.last(), QString::fromStdU16String(art::placed(art::kTemplates[1])));
-    clickAt(&window, kArtButtons[9].point);
+    clickAt(&window, kArtButtons[9]);
     copy();
     EXPECT_EQ(desktop.clipboard.last(), QString::fromStdU16String(art::placed(art::kTemplates[9])));
 }
@@ -84,7 +71,7 @@ TEST_F(ProfileArtWindowTest, CopyTakesTheBoxAsItIs) {
     copy();
     EXPECT_EQ(desktop.clipboard.last(), QString());
 
-    clickAt(&window, kArtButtons[2].point);  // "进度条"
+    clickAt(&window, kArtButtons[2]);  // "进度条"
     copy();
     const QString bar = desktop.clipboard.last();
     EXPECT_EQ(bar.size(), 47);

@@ -9,15 +9,15 @@
 #include <random>
 #include <vector>
 
-namespace tessly {
+namespace tessly::martian {
 namespace {
 
 TEST(MartianTable, EveryKeyAndValueIsOneDoubleByteCharacterOfTheCodePage) {
-    for (std::size_t i = 0; i < MartianTable.size(); ++i) {
-        const MartianEntry& e = MartianTable[i];
-        EXPECT_EQ(cp936::unitWidth(e.key), 2) << "entry " << i + 1;
-        EXPECT_EQ(cp936::unitWidth(e.value), 2) << "entry " << i + 1;
-        EXPECT_NE(e.key, e.value) << "entry " << i + 1;
+    for (std::size_t i = 0; i < table().size(); ++i) {
+        const units::Pair& e = table()[i];
+        EXPECT_EQ(cp936::unitWidth(e.from), 2) << "entry " << i + 1;
+        EXPECT_EQ(cp936::unitWidth(e.to), 2) << "entry " << i + 1;
+        EXPECT_NE(e.from, e.to) << "entry " << i + 1;
     }
 }
 
@@ -32,8 +32,8 @@ TEST(MartianTable, SharedValuesServeExactlyTheseKeys) {
         {u'忲', u"太态"},   {u'悢', u"粮良"}, {u'菅', u"馆官"},
     };
     std::map<char16_t, std::u16string> keysByValue;
-    for (const MartianEntry& e : MartianTable)
-        keysByValue[e.value].push_back(e.key);
+    for (const units::Pair& e : table())
+        keysByValue[e.to].push_back(e.from);
     std::erase_if(keysByValue, [](const auto& kv) { return kv.second.size() < 2; });
     EXPECT_EQ(keysByValue, expected);
 }
@@ -59,15 +59,15 @@ TEST(MartianTable, SymbolsAndLookAlikesSitAtTheirEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MartianTable[c.entry - 1].key, c.key);
-        EXPECT_EQ(MartianTable[c.entry - 1].value, c.value);
+        EXPECT_EQ(table()[c.entry - 1].from, c.key);
+        EXPECT_EQ(table()[c.entry - 1].to, c.value);
     }
-    EXPECT_EQ(MartianTable.front().key, u'的');
-    EXPECT_EQ(MartianTable.back().key, u'读');
-    EXPECT_EQ(MartianTable.back().value, u'渎');
+    EXPECT_EQ(table().front().from, u'的');
+    EXPECT_EQ(table().back().from, u'读');
+    EXPECT_EQ(table().back().to, u'渎');
 }
 
-TEST(ToMartianScript, RewritesKeysAndLeavesEverythingElse) {
+TEST(MartianRewrite, RewritesKeysAndLeavesEverythingElse) {
     struct Case {
         const char* name;
         std::u16string_view text;
@@ -87,29 +87,29 @@ TEST(ToMartianScript, RewritesKeysAndLeavesEverythingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ToMartianScript(c.text), c.expected);
+        EXPECT_EQ(rewrite(c.text), c.expected);
     }
 }
 
-TEST(ToMartianScript, EveryEntryAppliesAtAnyPosition) {
+TEST(MartianRewrite, EveryEntryAppliesAtAnyPosition) {
     std::u16string keys;
     std::u16string values;
-    for (const MartianEntry& e : MartianTable) {
-        keys += e.key;
+    for (const units::Pair& e : table()) {
+        keys += e.from;
         keys += u'x';
-        values += e.value;
+        values += e.to;
         values += u'x';
     }
-    EXPECT_EQ(ToMartianScript(keys), values);
+    EXPECT_EQ(rewrite(keys), values);
 }
 
-TEST(ToMartianScript, RewritingARewriteChangesNothing) {
+TEST(MartianRewrite, RewritingARewriteChangesNothing) {
     std::vector<char16_t> pool = {
         u'a',  u'Z',  u'0',  u' ',      u'\r',    u'\n',
         u'\0', u'签', u'國', u'\xD83D', u'\xDE00'};  // surrogates alone and in pairs
-    for (const MartianEntry& e : MartianTable) {
-        pool.push_back(e.key);
-        pool.push_back(e.value);
+    for (const units::Pair& e : table()) {
+        pool.push_back(e.from);
+        pool.push_back(e.to);
     }
     std::mt19937 rng(20110101);
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
@@ -118,11 +118,11 @@ TEST(ToMartianScript, RewritingARewriteChangesNothing) {
         std::u16string text;
         for (std::size_t n = length(rng); n > 0; --n)
             text += pool[pick(rng)];
-        const std::u16string once = ToMartianScript(text);
+        const std::u16string once = rewrite(text);
         ASSERT_EQ(once.size(), text.size());
-        ASSERT_EQ(ToMartianScript(once), once) << "round " << round;
+        ASSERT_EQ(rewrite(once), once) << "round " << round;
     }
 }
 
 }  // namespace
-}  // namespace tessly
+}  // namespace tessly::martian

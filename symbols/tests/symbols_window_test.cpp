@@ -10,9 +10,9 @@ namespace tessly {
 namespace {
 
 using testing::clickAt;
-using testing::control;
 
-// Each symbol hot spot's top-left corner on the window and the code it yields.
+// Each drawn symbol, in screen order: where its hot spot's top-left corner lies on the window,
+// and the code a click on it yields. The one full list of the 38 codes.
 struct SymbolSpot {
     QPoint topLeft;
     const char* code;
@@ -57,6 +57,7 @@ constexpr SymbolSpot kSpots[] = {
     {{423, 272}, "[fts=6][ftf=Webdings]B[/ft][/ft]"},
     {{489, 270}, "[fts=6][ftf=Webdings]P[/ft][/ft]"},
 };
+// The two buttons by the middle of their drawn faces.
 constexpr QPoint kCopy{392, 347};
 constexpr QPoint kEditMessage{487, 344};
 
@@ -65,15 +66,12 @@ QPoint middle(const SymbolSpot& spot) {
     return spot.topLeft + QPoint(17, 16);
 }
 
-class SymbolCodeWindowTest : public ::testing::Test {
+using W = SymbolsWindow;
+
+class SymbolCodeWindowTest : public testing::WindowTest<SymbolsWindow> {
   protected:
-    SymbolCodeWindowTest() : window(desktop) { window.show(); }
-
-    QLineEdit* box() { return control<QLineEdit>(&window, "Text1"); }
+    QLineEdit* box() { return get<QLineEdit>(W::kBox); }
     void clickSymbol(int number) { clickAt(&window, middle(kSpots[number - 1])); }
-
-    testing::FakeDesktop desktop;
-    Form6 window;
 };
 
 TEST_F(SymbolCodeWindowTest, OpensWithTheInstructionInAReadOnlyFocusedBox) {
@@ -88,11 +86,10 @@ TEST_F(SymbolCodeWindowTest, OpensWithTheInstructionInAReadOnlyFocusedBox) {
 
 TEST_F(SymbolCodeWindowTest, EachSymbolShowsItsCodeAlone) {
     for (std::size_t i = 0; i < std::size(kSpots); ++i) {
-        SCOPED_TRACE(::testing::Message() << "Label" << i + 1);
-        const QString name = QStringLiteral("Label%1").arg(i + 1);
-        const QWidget* spot = window.findChild<QWidget*>(name);
-        ASSERT_NE(spot, nullptr);
-        EXPECT_EQ(spot->geometry(), QRect(kSpots[i].topLeft, QSize(35, 33)));
+        SCOPED_TRACE(W::kSymbols[i]);
+        // The symbol's own hot spot takes the click, and names the symbol drawn under it.
+        const QWidget* spot = window.childAt(middle(kSpots[i]));
+        ASSERT_EQ(spot, get(W::kSymbols[i]));
         EXPECT_FALSE(spot->accessibleName().isEmpty());
         clickAt(&window, middle(kSpots[i]));
         clickAt(&window, middle(kSpots[i]));

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-namespace tessly {
+namespace tessly::lines {
 
 TEST(JoinLines, CrLfBetweenItemsAndNothingAfterTheLast) {
-    EXPECT_EQ(joinLines({}), u"");
-    EXPECT_EQ(joinLines({u"a"}), u"a");
-    EXPECT_EQ(joinLines({u"a", u"", u" b "}), u"a\r\n\r\n b ");
-    EXPECT_EQ(joinLines({u"", u""}), u"\r\n");
+    EXPECT_EQ(join({}), u"");
+    EXPECT_EQ(join({u"a"}), u"a");
+    EXPECT_EQ(join({u"a", u"", u" b "}), u"a\r\n\r\n b ");
+    EXPECT_EQ(join({u"", u""}), u"\r\n");
 }
 
-}  // namespace tessly
+}  // namespace tessly::lines
