@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/text_filter.h"
 
-#include <istream>
-#include <ostream>
-
 #include "converter/script_mapping.h"
 #include "nickname/nickname_styles.h"
 #include "signature/martian_script.h"
@@ -45,31 +42,64 @@ std::u16string apply(Operation operation, std::u16string_view line, std::u16stri
     return std::u16string(line);
 }
 
-int run(Operation operation, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
-        const bool hadNewline = !in.eof();
-        std::string_view text = line;
-        std::u16string lineEnd;
-        if (hadNewline) {
-            const bool crlf = !text.empty() && text.back() == '\r';
-            if (crlf)
-                text.remove_suffix(1);
-            lineEnd = crlf ? u"\r\n" : u"\n";
-        }
-        std::size_t bad = 0;
-        const std::optional<std::u16string> decoded = utf8::decode(text, &bad);
-        if (!decoded) {
-            out.flush();
-            err << "tessly-text: line " << number << ", byte " << bad + 1
-                << ": not valid UTF-8; stopped before this line\n";
-            return 1;
-        }
-        const std::u16string result = apply(operation, *decoded, lineEnd.empty() ? u"\n" : lineEnd);
-        out << utf8::encode(result) << utf8::encode(lineEnd);
+bool LineFilter::feed(std::string_view bytes, std::string& out) {
+    if (malformed_)
+        return false;
+    std::size_t next = 0;
+    if (endsWithCr_ && !bytes.empty()) {
+        endsWithCr_ = false;
+        const bool crlf = bytes.front() == '\n';
+        next = crlf ? 1 : 0;
+        if (!endLine(crlf ? "\r\n" : "\r", out))
+            return false;
     }
-    out.flush();
-    return 0;
+    while (next < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", next);
+        if (end == std::string_view::npos) {
+            line_.append(bytes.substr(next));
+            break;
+        }
+        line_.append(bytes.substr(next, end - next));
+        next = end + 1;
+        if (bytes[end] == '\r') {
+            if (next == bytes.size()) {
+                endsWithCr_ = true;
+                break;
+            }
+            if (bytes[next] == '\n')
+                ++next;
+        }
+        if (!endLine(bytes.substr(end, next - end), out))
+            return false;
+    }
+    return true;
+}
+
+bool LineFilter::finish(std::string& out) {
+    if (malformed_)
+        return false;
+    if (endsWithCr_) {
+        endsWithCr_ = false;
+        return endLine("\r", out);
+    }
+    return line_.empty() || endLine("", out);
+}
+
+bool LineFilter::endLine(std::string_view ending, std::string& out) {
+    std::size_t bad = 0;
+    const std::optional<std::u16string> decoded = utf8::decode(line_, &bad);
+    if (!decoded) {
+        malformed_ = Malformed{number_, bad + 1};
+        return false;
+    }
+    // The nickname styles go one per line; a last line without an ending gets LF between them.
+    const std::u16string between =
+        ending.empty() ? u"\n" : std::u16string(ending.begin(), ending.end());
+    out += utf8::encode(apply(operation_, *decoded, between));
+    out += ending;
+    line_.clear();
+    ++number_;
+    return true;
 }
 
 }  // namespace tessly::filter

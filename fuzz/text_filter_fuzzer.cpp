@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command-line filter on any bytes: it succeeds exactly when the input is well-formed UTF-8,
-// keeps every line and line ending in place, and on malformed input names the first faulty line and
+// The command-line filter on any bytes, in pieces of any size: it succeeds exactly when the input
+// is well-formed UTF-8, keeps every line and line ending (LF, CR LF, lone CR) in place, gives the
+// same result however the bytes are cut, and on malformed input names the first faulty line and
 // byte after writing every line before it and nothing of that one.
 #include <algorithm>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/text_filter.h"
 #include "fuzz/fuzz_input.h"
@@ -16,8 +17,26 @@ using namespace tessly;
 
 namespace {
 
-std::size_t lineFeeds(std::string_view bytes) {
-    return static_cast<std::size_t>(std::ranges::count(bytes, '\n'));
+struct Line {
+    std::string_view text;
+    std::string_view ending;  // empty for a last line without one
+};
+
+// The input cut into lines in one go, as a reference for the filter's cutting of a stream.
+std::vector<Line> linesOf(std::string_view bytes) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        const std::size_t endingSize = bytes.substr(i, 2) == "\r\n" ? 2 : 1;
+        lines.push_back({bytes.substr(start, i - start), bytes.substr(i, endingSize)});
+        i += endingSize - 1;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.push_back({bytes.substr(start), {}});
+    return lines;
 }
 
 bool isLineBreak(char16_t unit) {
@@ -32,40 +51,61 @@ void checkSameLayout(const std::u16string& out, const std::u16string& in) {
                    (!isLineBreak(in[i]) || out[i] == in[i]));
 }
 
+struct Run {
+    bool wellFormed;
+    std::string out;
+    std::optional<filter::Malformed> malformed;
+};
+
+Run runInPieces(filter::Operation operation, std::string_view input, std::size_t piece) {
+    filter::LineFilter lines(operation);
+    Run run{true, {}, {}};
+    for (std::size_t at = 0; run.wellFormed && at < input.size(); at += piece)
+        run.wellFormed = lines.feed(input.substr(at, piece), run.out);
+    run.wellFormed = run.wellFormed && lines.finish(run.out);
+    run.malformed = lines.malformed();
+    return run;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1)
+    if (size < 2)
         return 0;
     const filter::Operation operation =
         filter::kOperations[data[0] % std::size(filter::kOperations)].operation;
-    const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t piece = data[1] % 8 + 1;
+    const std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
 
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = filter::run(operation, in, out, err);
+    const Run run = runInPieces(operation, input, std::max<std::size_t>(input.size(), 1));
+    const Run pieces = runInPieces(operation, input, piece);
+    FUZZ_CHECK(pieces.wellFormed == run.wellFormed && pieces.out == run.out &&
+               pieces.malformed == run.malformed);
 
-    // Each line comes out as one line, or as six for the nickname styles.
-    const std::size_t linesPerLine = operation == filter::Operation::Nickname ? 6 : 1;
-    std::size_t bad = 0;
-    const auto decoded = utf8::decode(input, &bad);
-    if (!decoded) {
-        const std::size_t lineStart =
-            input.rfind('\n', bad) == std::string::npos ? 0 : input.rfind('\n', bad) + 1;
-        const std::size_t line = lineFeeds(std::string_view(input).substr(0, lineStart));
-        FUZZ_CHECK(status == 1);
-        FUZZ_CHECK(lineFeeds(out.str()) == line * linesPerLine);
-        FUZZ_CHECK(err.str() == "tessly-text: line " + std::to_string(line + 1) + ", byte " +
-                                    std::to_string(bad - lineStart + 1) +
-                                    ": not valid UTF-8; stopped before this line\n");
-        return 0;
+    // Line by line, each result followed by the line's own ending, up to the first malformed line.
+    std::string expected;
+    std::optional<filter::Malformed> malformed;
+    const std::vector<Line> lines = linesOf(input);
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const Line& line = lines[number - 1];
+        std::size_t bad = 0;
+        const auto text = utf8::decode(line.text, &bad);
+        if (!text) {
+            malformed = filter::Malformed{number, bad + 1};
+            break;
+        }
+        const std::u16string ending(line.ending.begin(), line.ending.end());
+        expected += utf8::encode(filter::apply(operation, *text, ending.empty() ? u"\n" : ending));
+        expected += line.ending;
     }
-    FUZZ_CHECK(status == 0 && err.str().empty());
-    const auto result = utf8::decode(out.str());
+    FUZZ_CHECK(run.out == expected && run.malformed == malformed &&
+               run.wellFormed == !malformed.has_value());
+    const auto decoded = utf8::decode(input);
+    FUZZ_CHECK(decoded.has_value() == run.wellFormed);
+    if (!decoded)
+        return 0;
+    const auto result = utf8::decode(run.out);
     FUZZ_CHECK(result.has_value());
-    const std::size_t lines = lineFeeds(input) + (input.empty() || input.back() == '\n' ? 0 : 1);
-    FUZZ_CHECK(lineFeeds(out.str()) == lineFeeds(input) + lines * (linesPerLine - 1));
     switch (operation) {
         case filter::Operation::Martian:
             // Line by line is the same as the whole text at once.

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev libopencc-dev opencc python3
     fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian mandoc man-db groff-base
     clang libclang-rt-14-dev clang-format
 )
 

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 #include "converter/converter_window.h"
 #include "desktop/crlf_text_box.h"
@@ -21,17 +22,20 @@ using testing::clickAt;
 using testing::control;
 
 struct Result {
-    int status;
+    bool wellFormed;
     std::string out;
-    std::string err;
+    std::optional<Malformed> malformed;
 };
 
-Result runOn(Operation operation, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = run(operation, in, out, err);
-    return {status, out.str(), err.str()};
+// The whole input in one piece, or in pieces of `piece` bytes.
+Result runOn(Operation operation, std::string_view input, std::size_t piece = 0) {
+    LineFilter filter(operation);
+    std::string out;
+    bool wellFormed = true;
+    for (std::size_t at = 0; wellFormed && at < input.size(); at += piece ? piece : input.size())
+        wellFormed = filter.feed(input.substr(at, piece ? piece : input.size()), out);
+    wellFormed = wellFormed && filter.finish(out);
+    return {wellFormed, out, filter.malformed()};
 }
 
 std::string utf8Of(const QString& text) {
@@ -83,7 +87,7 @@ TEST(TextFilter, EachLineComesOutAsTheWindowsWouldWriteIt) {
             expected += row.window(row.button, line) + "\n";
         }
         const Result result = runOn(row.operation, input);
-        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.wellFormed);
         EXPECT_EQ(result.out, expected) << row.button;
     }
 }
@@ -99,17 +103,56 @@ TEST(TextFilter, NicknameGivesTheSixStylesAsCopyAllDoes) {
     EXPECT_EQ(runOn(Operation::Nickname, " a \r\n").out, utf8Of(desktop.clipboard.last()) + "\r\n");
 }
 
-TEST(TextFilter, LineEndingsAreKeptAndTheLastLineMayHaveNone) {
-    EXPECT_EQ(runOn(Operation::Martian, "的\r\n一\n国").out, "哋\r\n①\n國");
-    EXPECT_EQ(runOn(Operation::Martian, "").out, "");
-    EXPECT_EQ(runOn(Operation::Spaces, "\n\n").out, "\n\n");
+TEST(TextFilter, LfCrLfAndLoneCrEndLinesAndEachLineKeepsItsOwn) {
+    struct Row {
+        Operation operation;
+        std::string_view input;
+        std::string_view output;
+    };
+    const Row rows[] = {
+        {Operation::Martian, "的\r\n一\n国", "哋\r\n①\n國"},
+        {Operation::Martian, "", ""},
+        {Operation::Spaces, "\n\n", "\n\n"},
+        {Operation::Spaces, "ab\rcd\r", "a b\rc d\r"},
+        {Operation::Spaces, "ab\r\rcd\n\r\nef", "a b\r\rc d\n\r\ne f"},
+        {Operation::Spaces, "\r", "\r"},
+        {Operation::Symbols, "a\rb", "↗℡a╰☆\r↗℡b╰☆"},
+    };
+    for (const Row& row : rows) {
+        // Whole, and byte by byte, so a CR LF is also seen split between two pieces.
+        for (const std::size_t piece : {std::size_t{0}, std::size_t{1}}) {
+            const Result result = runOn(row.operation, row.input, piece);
+            EXPECT_TRUE(result.wellFormed);
+            EXPECT_EQ(result.out, row.output) << row.input << " in pieces of " << piece;
+        }
+    }
+    // The six styles of a line go one per line, each ended as the line is.
+    std::string styles = runOn(Operation::Nickname, "a\n").out;
+    EXPECT_EQ(std::ranges::count(styles, '\n'), 6) << styles;
+    std::ranges::replace(styles, '\n', '\r');
+    EXPECT_EQ(runOn(Operation::Nickname, "a\r", 1).out, styles);
+}
+
+TEST(TextFilter, LoneCrLinesComeOutAsTheConverterWritesThem) {
+    // The converter's box gives back every line break as CR LF; the filter keeps the CR.
+    const QString input = QStringLiteral("头发\r干杯\r签名");
+    const std::string window = throughWindow<Form8, CrLfTextBox>("Label3", input);
+    std::string expected = window;
+    for (std::size_t at = 0; (at = expected.find("\r\n", at)) != std::string::npos; ++at)
+        expected.erase(at + 1, 1);
+    EXPECT_EQ(runOn(Operation::Traditional, utf8Of(input)).out, expected);
+    EXPECT_EQ(std::ranges::count(window, '\n'), 2) << window;
 }
 
 TEST(TextFilter, MalformedUtf8StopsBeforeTheBadLineAndSaysWhere) {
-    const Result result = runOn(Operation::Martian, "的\nok\xC0\xAF\n一\n");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "哋\n");
-    EXPECT_NE(result.err.find("line 2, byte 3"), std::string::npos) << result.err;
+    for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+        const Result result = runOn(Operation::Martian, "的\rok\xC0\xAF\n一\n", piece);
+        EXPECT_FALSE(result.wellFormed);
+        EXPECT_EQ(result.out, "哋\r");
+        EXPECT_EQ(result.malformed, (Malformed{2, 3}));
+    }
+    // A sequence cut short by the end of its line is malformed too, at its first byte.
+    EXPECT_EQ(runOn(Operation::Martian, "\xE7\x9A\r\x84").malformed, (Malformed{1, 1}));
 }
 
 TEST(TextFilter, OperationsAreFoundByName) {
