@@ -136,7 +136,8 @@ TEST(TextFilter, LfCrLfAndLoneCrEndLinesAndEachLineKeepsItsOwn) {
 TEST(TextFilter, LoneCrLinesComeOutAsTheConverterWritesThem) {
     // The converter's box gives back every line break as CR LF; the filter keeps the CR.
     const QString input = QStringLiteral("头发\r干杯\r签名");
-    const std::string window = throughWindow<Form8, CrLfTextBox>("Label3", input);
+    const std::string window =
+        throughWindow<ConverterWindow, CrLfTextBox>(ConverterWindow::kToTraditional, input);
     std::string expected = window;
     for (std::size_t at = 0; (at = expected.find("\r\n", at)) != std::string::npos; ++at)
         expected.erase(at + 1, 1);
