@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The script mapping, both ways, word by word and by the character table alone: byte length kept,
 // only code page 936 characters out, single-byte characters unchanged in place.
+#include "converter/script_mapping.h"
 #include "fuzz/fuzz_input.h"
 #include "text/code_page_936.h"
-#include "converter/script_mapping.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void check(Mapping map, const std::u16string& text, tessly::ScriptDirection dire
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = utf16From(data, size);
-    for (Mapping map : {&tessly::mapScript, &tessly::mapScriptByTable}) {
+    for (Mapping map : {Mapping{&tessly::mapScript}, Mapping{&tessly::mapScriptByTable}}) {
         check(map, text, tessly::ScriptDirection::ToTraditional);
         check(map, text, tessly::ScriptDirection::ToSimplified);
     }
