@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace tessly {
+class PhraseConverter;
+}
+
 // The command-line filter over the text core: each input line is one box's text, as the windows
 // would hold it, and comes out through the chosen operation with its own line ending.
 namespace tessly::filter {
@@ -35,7 +39,12 @@ std::u16string apply(Operation operation, std::u16string_view line, std::u16stri
 
 // Reads UTF-8 lines from `in`, writes each result and its original line ending to `out`, one
 // line at a time, so memory stays bounded by the longest line. On malformed UTF-8 it stops before
-// writing anything of that line, says where on `err`, and returns 1; otherwise 0.
+// writing anything of that line, says where on `err`, and returns 1; otherwise 0. Where a script
+// mapping of a line with Chinese gets the character table's answer alone, `err` is told so once.
 int run(Operation operation, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The same with the given phrase converter behind the script mappings (nullptr: none).
+int run(Operation operation, std::istream& in, std::ostream& out, std::ostream& err,
+        PhraseConverter* phrases);
 
 }  // namespace tessly::filter

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
+#include <new>
 #include <sstream>
 
 #include "converter/converter_window.h"
+#include "converter/phrase_converter.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/tests/gui_test_support.h"
-#include "text/utf8.h"
 #include "nickname/nickname_window.h"
 #include "signature/signature_window.h"
+#include "text/utf8.h"
 
 namespace tessly::filter {
 namespace {
@@ -106,6 +108,35 @@ TEST(TextFilter, MalformedUtf8StopsBeforeTheBadLineAndSaysWhere) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "哋\n");
     EXPECT_NE(result.err.find("line 2, byte 3"), std::string::npos) << result.err;
+}
+
+// A phrase converter that has no memory left.
+class NoMemory final : public PhraseConverter {
+  public:
+    std::u16string convert(std::u16string_view, ScriptDirection) override {
+        throw std::bad_alloc();
+    }
+};
+
+TEST(TextFilter, SaysOnceWhenTheCharacterTableAnswersAlone) {
+    NoMemory noMemory;
+    PhraseConverter* const converters[] = {nullptr, &noMemory};
+    for (PhraseConverter* phrases : converters) {
+        std::istringstream in("QQ 2011\n头发\n干杯\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(run(Operation::Traditional, in, out, err, phrases), 0);
+        EXPECT_EQ(out.str(), "QQ 2011\n頭發\n幹杯\n");
+        const std::string said = err.str();
+        EXPECT_EQ(said.find("line 2: the character table answered alone"), 13u) << said;
+        EXPECT_EQ(said.find("tessly-text", 1), std::string::npos)
+            << "said more than once: " << said;
+    }
+    if (builtInPhraseConverter() != nullptr) {
+        const Result result = runOn(Operation::Traditional, "头发\n干杯\n");
+        EXPECT_EQ(result.out, "頭髮\n乾杯\n");
+        EXPECT_EQ(result.err, "");
+    }
 }
 
 TEST(TextFilter, OperationsAreFoundByName) {

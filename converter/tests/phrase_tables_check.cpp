@@ -13,6 +13,7 @@
 #include <opencc/DictGroup.hpp>
 #include <opencc/Lexicon.hpp>
 #include <opencc/MaxMatchSegmentation.hpp>
+#include <opencc/SimpleConverter.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,6 +54,31 @@ TEST(PhraseTables, AreWhatTheGeneratorMakesOfTheInstalledOpenCC) {
     std::filesystem::remove(fresh);
     EXPECT_EQ(regenerated, readFile(TESSLY_PHRASE_TABLES))
         << "the installed OpenCC data is not what the program was built from: rebuild it";
+}
+
+// OpenCC's group takes its first dictionary that has any key where the text stands: here "ab"
+// before the later "abc", where one trie would take "abc". The generator must refuse to compile it.
+TEST(PhraseTables, GeneratorRefusesAGroupThatOneTrieWouldAnswerOtherwise) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessly_phrase_tables_group";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "first.txt") << "ab\tX\n";
+    std::ofstream(folder / "later.txt") << "abc\tY\n";
+    std::ofstream(folder / "group.json")
+        << R"({"name": "group", "segmentation": {"type": "mmseg", "dict": {"type": "text", )"
+        << R"("file": "first.txt"}}, "conversion_chain": [{"dict": {"type": "group", "dicts": [)"
+        << R"({"type": "text", "file": "first.txt"}, {"type": "text", "file": "later.txt"}]}}]})";
+    EXPECT_EQ(opencc::SimpleConverter((folder / "group.json").string()).Convert("abc"), "Xc");
+    const std::filesystem::path said = folder / "said.txt";
+    const std::string command =
+        shellQuoted(TESSLY_GEN_PHRASE_TABLES) + " " + shellQuoted(TESSLY_OPENCC_DICT) + " " +
+        shellQuoted(folder.string()) + " test " + shellQuoted((folder / "out.cpp").string()) +
+        " kGroup=group.json 2>" + shellQuoted(said.string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(readFile(said).find("the group answers 'abc' with a shorter key"), std::string::npos)
+        << readFile(said);
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.cpp"));
+    std::filesystem::remove_all(folder);
 }
 
 // Every dictionary a converter reads, groups opened up.
