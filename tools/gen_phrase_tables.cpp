@@ -273,8 +273,8 @@ Compiled compile(const Entries& entries, const std::string& where) {
 // so it may run on each of the earlier stage's values and on each character that stage passes
 // unchanged: the earlier stage's keys take the later stage's conversion of their value, and the
 // later stage's own keys join them where the earlier stage has no such key. A key that joins is
-// one character long and no earlier key began there (else that one would match), so the earlier
-// stage's cuts stay.
+// one character long: wherever an earlier key matches, that key (as long or longer) still wins,
+// and the joining key matches only where the earlier stage passes its character unchanged.
 Entries fold(const Entries& earlier, const Entries& later, const std::string& where) {
     const Compiled compiled = compile(later, where);
     const tessly::phrases::Dictionary dictionary = compiled.view();
