@@ -11,7 +11,9 @@ class BuiltInPhraseConverter final : public PhraseConverter {
   public:
     std::u16string convert(std::u16string_view text, ScriptDirection direction) override {
         std::u16string out;
-        out.reserve(text.size());
+        // A few values are longer than their keys (a character outside the BMP, mostly): a little
+        // room spares a long text's answer being copied whole as it grows.
+        out.reserve(text.size() + text.size() / 64 + 16);
         converter(direction).convert(text, out);
         return out;
     }
