@@ -56,12 +56,14 @@ std::string usage() {
     return text;
 }
 
+// Said once a run, at the first line where it happens.
+bool toldTableAlone = false;
+
 // Reads one input through to its end with a filter of its own, writing as lines complete, so each
 // file's lines are its own and its line numbers count from 1.
 bool filterInput(tessly::filter::Operation operation, int fd, const std::string& name) {
-    tessly::filter::LineFilter filter(operation);
+    tessly::filter::LineFilter filter(operation, writeOut);
     static char buffer[1 << 16];
-    std::string out;
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
@@ -70,16 +72,20 @@ bool filterInput(tessly::filter::Operation operation, int fd, const std::string&
             say(name + ": cannot read: " + std::strerror(errno));
             return false;
         }
-        out.clear();
-        const bool wellFormed = got == 0
-                                    ? filter.finish(out)
-                                    : filter.feed({buffer, static_cast<std::size_t>(got)}, out);
-        if (!writeOut(out))
-            return false;
-        if (!wellFormed) {
-            const tessly::filter::Malformed& at = *filter.malformed();
-            say(name + ": line " + std::to_string(at.line) + ", byte " + std::to_string(at.byte) +
-                ": not valid UTF-8; stopped before this line");
+        const bool going =
+            got == 0 ? filter.finish() : filter.feed({buffer, static_cast<std::size_t>(got)});
+        if (filter.tableAloneLine() && !toldTableAlone) {
+            say(name + ": line " + std::to_string(*filter.tableAloneLine()) +
+                ": the character table answered alone (word-by-word conversion is not built in"
+                " or ran out of memory)");
+            toldTableAlone = true;
+        }
+        if (!going) {
+            // A failed write has said why already.
+            if (const auto& at = filter.malformed()) {
+                say(name + ": line " + std::to_string(at->line) + ", byte " +
+                    std::to_string(at->byte) + ": not valid UTF-8; stopped before this line");
+            }
             return false;
         }
         if (got == 0)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "converter/phrase_converter.h"
 
 // The command-line filter over the text core: each input line is one box's text, as the windows
 // would hold it, and comes out through the chosen operation with its own line ending.
@@ -41,32 +44,46 @@ struct Malformed {
     bool operator==(const Malformed&) const = default;
 };
 
-// Cuts a byte stream into lines at LF, CR LF or a lone CR, as the windows' boxes do, and turns each
-// line into its result followed by the line's own ending. The bytes may come in pieces of any size
+// Where the filter's output goes, a piece at a time; false when a piece could not be written.
+using Sink = std::function<bool(std::string_view)>;
+
+// Cuts a byte stream into lines at LF, CR LF or a lone CR, as the windows' boxes do, and writes
+// each line's result followed by the line's own ending. The bytes may come in pieces of any size
 // (a CR at the end of one waits for the next to show whether an LF follows), so memory holds one
-// line at a time.
+// line at a time, and a long line's bytes are given back once decoded.
 class LineFilter {
   public:
-    explicit LineFilter(Operation operation) : operation_(operation) {}
+    // `phrases` stands behind the script mappings (nullptr: the character table alone).
+    LineFilter(Operation operation, Sink out, PhraseConverter* phrases = builtInPhraseConverter())
+        : operation_(operation), out_(std::move(out)), phrases_(phrases) {}
 
-    // Takes the next bytes and appends to `out` the results of the lines they complete. Returns
-    // false once a line is not valid UTF-8: nothing of that line is appended, malformed() says
-    // where, and no more bytes are taken.
-    bool feed(std::string_view bytes, std::string& out);
+    // Takes the next bytes and writes the results of the lines they complete. Returns false once
+    // the filter has stopped: at a line that is not valid UTF-8 (nothing of it is written, and
+    // malformed() says where) or at output that could not be written. It takes no more bytes then.
+    bool feed(std::string_view bytes);
 
     // The input has ended: a last line without an ending goes through too.
-    bool finish(std::string& out);
+    bool finish();
 
     const std::optional<Malformed>& malformed() const { return malformed_; }
 
+    // The first line (counted from 1) whose script mapping had the character table answer alone
+    // for a text with Chinese: the word-by-word tables are not built in, or memory ran out.
+    const std::optional<std::size_t>& tableAloneLine() const { return tableAloneLine_; }
+
   private:
-    bool endLine(std::string_view ending, std::string& out);
+    bool endLine(std::string_view ending);
+    bool write(std::u16string_view text);
 
     Operation operation_;
+    Sink out_;
+    PhraseConverter* phrases_;
+    bool stopped_ = false;
     std::string line_;         // the bytes of the line not yet ended
     bool endsWithCr_ = false;  // line_ ended with a CR, and the next byte tells whether LF follows
     std::size_t number_ = 1;   // of the line in line_
     std::optional<Malformed> malformed_;
+    std::optional<std::size_t> tableAloneLine_;
 };
 
 }  // namespace tessly::filter

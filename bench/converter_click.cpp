@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The converter on 8 MiB of Chinese (its code page size): what a "转繁体" click costs, against what
 // the box alone needs to show the same text. Each step ends with the window painted. With the
-// argument "one-line", the text has no line breaks. Run it headless:
-//   QT_QPA_PLATFORM=offscreen build-release/bench/converter_click [one-line]
+// argument "one-line", the text has no line breaks; a number gives another size in MiB. Run it
+// headless:
+//   QT_QPA_PLATFORM=offscreen build-release/bench/converter_click [one-line] [MIB]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -20,14 +22,12 @@
 
 namespace {
 
-constexpr qsizetype kCodePageBytes = 8 * 1024 * 1024;
-
-QString corpus(bool oneLine) {
+QString corpus(bool oneLine, qsizetype codePageBytes) {
     const QString sentence = QStringLiteral(
         "简体中文转换为繁体中文，这是一个测试段落，包括国家、经济、发展和电脑网络等常用词语。");
     QString text;
-    text.reserve(kCodePageBytes / 2 + 1024);
-    for (int n = 0; text.size() * 2 < kCodePageBytes; ++n) {
+    text.reserve(codePageBytes / 2 + 1024);
+    for (int n = 0; text.size() * 2 < codePageBytes; ++n) {
         text += sentence;
         if (!oneLine && n % 4 == 3)
             text += QStringLiteral("\r\n");
@@ -51,7 +51,14 @@ double timed(Step step) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool oneLine = argc > 1 && std::strcmp(argv[1], "one-line") == 0;
+    bool oneLine = false;
+    qsizetype mebibytes = 8;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "one-line") == 0)
+            oneLine = true;
+        else
+            mebibytes = std::atoi(argv[i]);
+    }
     QApplication app(argc, argv);
     tessly::installFonts();
     tessly::SystemDesktop desktop;
@@ -61,7 +68,7 @@ int main(int argc, char* argv[]) {
         return 1;
     auto* box = window.findChild<tessly::CrLfTextBox*>(tessly::ConverterWindow::kBox);
     auto* toTraditional = window.findChild<QWidget*>(tessly::ConverterWindow::kToTraditional);
-    const QString simplified = corpus(oneLine);
+    const QString simplified = corpus(oneLine, mebibytes * 1024 * 1024);
     const QString traditional = QString::fromStdU16String(
         tessly::mapScript(simplified.toStdU16String(), tessly::ScriptDirection::ToTraditional));
 

@@ -4,6 +4,7 @@
 // also against OpenCC's own conversion. Every figure counts the bytes of the text's UTF-16 form,
 // so all rows measure the same text per second.
 #include "bench/fortunes.h"
+#include "converter/phrase_converter.h"
 #include "converter/script_mapping.h"
 #include "signature/martian_script.h"
 
@@ -49,8 +50,18 @@ void BM_MartianRewrite(benchmark::State& state) {
 }
 
 void BM_MapScript(benchmark::State& state, ScriptDirection direction) {
-    mapScript(u"中", direction);  // the dictionaries load once, outside the timing
+    mapScript(u"中", direction);  // the tries are set up once, outside the timing
     run(state, [&](const Corpus& c) { return mapScript(c.text, direction); });
+}
+
+// The word-by-word conversion alone, before mapScript lines its answer up with the text.
+void BM_PhraseEngine(benchmark::State& state, ScriptDirection direction) {
+    PhraseConverter* phrases = builtInPhraseConverter();
+    if (phrases == nullptr) {
+        state.SkipWithError("built without OpenCC's dictionaries");
+        return;
+    }
+    run(state, [&](const Corpus& c) { return phrases->convert(c.text, direction); });
 }
 
 void BM_MapScriptByTable(benchmark::State& state, ScriptDirection direction) {
@@ -96,6 +107,10 @@ double fastest(const std::vector<double>& runs) {
 BENCHMARK_CAPTURE(BM_MapScript, ToTraditional, ScriptDirection::ToTraditional)
     ->ComputeStatistics("min", fastest);
 BENCHMARK_CAPTURE(BM_MapScript, ToSimplified, ScriptDirection::ToSimplified)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_PhraseEngine, ToTraditional, ScriptDirection::ToTraditional)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_PhraseEngine, ToSimplified, ScriptDirection::ToSimplified)
     ->ComputeStatistics("min", fastest);
 #ifdef TESSLY_WITH_OPENCC
 BENCHMARK_CAPTURE(BM_Opencc, ToTraditional, "s2tw.json")->ComputeStatistics("min", fastest);

@@ -3,7 +3,6 @@
 
 #include "converter/script_mapping.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,29 +10,24 @@ namespace tessly {
 
 // A converter that reads a text word by word and may pick a character's counterpart by its
 // neighbours. It owes the one-for-one layout nothing: it may join, split or drop characters, and
-// may throw when it cannot convert at all.
+// may throw when it cannot convert at all (std::bad_alloc when memory runs out).
 class PhraseConverter {
   public:
     virtual ~PhraseConverter() = default;
-    // Text and result are UTF-8; the text holds no NUL.
-    virtual std::string convert(const std::string& utf8, ScriptDirection direction) = 0;
+    // The text holds no NUL.
+    virtual std::u16string convert(std::u16string_view text, ScriptDirection direction) = 0;
 };
 
-// The program's converter: OpenCC with the Taiwan-standard configurations when the program is
-// built with it (its dictionaries load on its first conversion, not at start), else nullptr. It
-// loads and converts on the calling thread without locks: the one user-interface thread.
+// The program's converter: OpenCC's Taiwan-standard conversion (s2tw.json, tw2s.json) over the
+// dictionaries compiled in at build time, or nullptr when the program is built without them. It
+// keeps nothing between calls, so any thread may call it at any time.
 PhraseConverter* builtInPhraseConverter();
-
-// An OpenCC converter with the given configuration files, each loaded on its first conversion;
-// nullptr when the program is built without OpenCC.
-std::unique_ptr<PhraseConverter> openccPhraseConverter(std::string toTraditionalConfig,
-                                                       std::string toSimplifiedConfig);
 
 // mapScript with the given phrase converter (nullptr: the table alone). Every character takes the
 // converter's counterpart where its answer lines up one for one with the text and that counterpart
 // is a double-byte character of the code page, and the table's otherwise; when the converter
-// throws or answers with malformed UTF-8, the whole text takes the table's answer.
+// throws, the whole text takes the table's answer. `how`, when given, says which answered.
 std::u16string mapScriptWith(PhraseConverter* phrases, std::u16string_view text,
-                             ScriptDirection direction);
+                             ScriptDirection direction, ScriptMapping* how = nullptr);
 
 }  // namespace tessly

@@ -4,11 +4,9 @@
 #include "converter/phrase_converter.h"
 #include "text/code_page_936.h"
 #include "text/unit_table.h"
-#include "text/utf8.h"
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 
 namespace tessly {
 namespace {
@@ -18,11 +16,14 @@ namespace {
 constexpr units::Table kTraditional = units::tableOf(kToTraditional);
 constexpr units::Table kSimplified = units::tableOf(kToSimplified);
 
+const units::Table& tableFor(ScriptDirection direction) {
+    return direction == ScriptDirection::ToTraditional ? kTraditional : kSimplified;
+}
+
 // Pairs join double-byte characters only, so a held single-byte character and the "?" that stands
 // for an unheld one map to themselves and every byte length is kept.
 std::u16string byTable(std::u16string text, ScriptDirection direction) {
-    units::mapInPlace(direction == ScriptDirection::ToTraditional ? kTraditional : kSimplified,
-                      text);
+    units::mapInPlace(tableFor(direction), text);
     return text;
 }
 
@@ -34,66 +35,68 @@ bool isDoubleByte(char16_t unit) {
     return cp936::unitWidth(unit) == 2;
 }
 
-// A NUL would end the phrase converter's text, so it goes there as a line break: both are single
-// byte and end every word, and the result keeps the input's own character anyway.
-char16_t phraseUnit(char16_t unit) {
-    return unit == u'\0' ? u'\n' : unit;
+// Where `text` holds '\n' or ends, from `pos` on.
+std::size_t lineEnd(std::u16string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] != u'\n')
+        ++pos;
+    return pos;
 }
 
-// A run of the answer lines up with the text's run when it has as many characters (a surrogate
-// pair being one); each of its characters that the code page holds in two bytes is taken.
-void takeAlignedRun(std::u16string_view run, std::u16string_view answer, char16_t* out) {
-    std::size_t characters = 0;
-    for (std::size_t pos = 0; pos < answer.size(); pos += cp936::characterLength(answer, pos))
-        ++characters;
-    if (characters != run.size())
-        return;
-    for (std::size_t k = 0, pos = 0; k < run.size(); ++k) {
-        const std::size_t length = cp936::characterLength(answer, pos);
-        if (length == 1 && isDoubleByte(answer[pos]))
-            out[k] = answer[pos];
-        pos += length;
+// Puts the table's answer back at every double-byte character from `from` to `to`.
+void putTableBack(std::u16string_view held, std::size_t from, std::size_t to, std::u16string& out,
+                  const units::Table& table) {
+    for (std::size_t k = from; k < to; ++k) {
+        if (!isSingleByte(held[k]))
+            out[k] = table[held[k]];
     }
 }
 
-// One line: its runs of double-byte characters, between single-byte ones, pair up with the
-// answer's run by run while the single-byte characters between them agree.
-void takeAlignedLine(std::u16string_view line, std::u16string_view answer, char16_t* out) {
+// Takes the answer's characters where they line up with the text: line by line, so that an answer
+// out of step somewhere costs only its own line (lines pair up only when the answer has as many as
+// the text); within a line, run by run, a run being the characters between two single-byte ones,
+// while the single-byte characters between the runs agree. A run of the answer lines up with the
+// text's run when it has as many characters (a surrogate pair being one); each of its characters
+// that the code page holds in two bytes is taken. `out` holds the table's answer; the answer's
+// characters are written as they come, and put back where a run turns out longer or shorter than
+// the text's, or everywhere when the answer has more or fewer lines: one pass over each side.
+void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16string& out,
+                 const units::Table& table) {
     std::size_t pos = 0;
     std::size_t answerPos = 0;
     while (true) {
-        const std::size_t runEnd =
-            std::find_if(line.begin() + pos, line.end(), isSingleByte) - line.begin();
-        const std::size_t answerEnd =
-            std::find_if(answer.begin() + answerPos, answer.end(), isSingleByte) - answer.begin();
-        takeAlignedRun(line.substr(pos, runEnd - pos),
-                       answer.substr(answerPos, answerEnd - answerPos), out + pos);
-        if (runEnd == line.size() || answerEnd == answer.size() ||
-            phraseUnit(line[runEnd]) != answer[answerEnd])
-            return;
-        pos = runEnd + 1;
-        answerPos = answerEnd + 1;
-    }
-}
-
-// Line by line, so that an answer out of step somewhere costs only its own line; lines pair up
-// only when the answer has as many as the text.
-void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16string& out) {
-    const auto isBreak = [](char16_t unit) { return phraseUnit(unit) == u'\n'; };
-    if (std::ranges::count_if(held, isBreak) != std::ranges::count(answer, u'\n'))
-        return;
-    std::size_t pos = 0;
-    std::size_t answerPos = 0;
-    while (true) {
-        const std::size_t lineEnd =
-            std::find_if(held.begin() + pos, held.end(), isBreak) - held.begin();
-        const std::size_t answerEnd = std::min(answer.find(u'\n', answerPos), answer.size());
-        takeAlignedLine(held.substr(pos, lineEnd - pos),
-                        answer.substr(answerPos, answerEnd - answerPos), out.data() + pos);
-        if (lineEnd == held.size())
-            return;
-        pos = lineEnd + 1;
-        answerPos = answerEnd + 1;
+        const std::size_t runStart = pos;
+        while (pos < held.size() && answerPos < answer.size() && !isSingleByte(held[pos]) &&
+               !isSingleByte(answer[answerPos])) {
+            const std::size_t length = cp936::characterLength(answer, answerPos);
+            if (length == 1 && isDoubleByte(answer[answerPos]))
+                out[pos] = answer[answerPos];
+            ++pos;
+            answerPos += length;
+        }
+        const bool heldRunEnds = pos == held.size() || isSingleByte(held[pos]);
+        const bool answerRunEnds = answerPos >= answer.size() || isSingleByte(answer[answerPos]);
+        if (!heldRunEnds || !answerRunEnds) {
+            while (pos < held.size() && !isSingleByte(held[pos]))
+                ++pos;
+            while (answerPos < answer.size() && !isSingleByte(answer[answerPos]))
+                ++answerPos;
+            putTableBack(held, runStart, pos, out, table);
+        }
+        const bool lineGoesOn = pos < held.size() && held[pos] != u'\n' &&
+                                answerPos < answer.size() && answer[answerPos] != u'\n' &&
+                                held[pos] == answer[answerPos];
+        if (!lineGoesOn) {
+            pos = lineEnd(held, pos);
+            answerPos = lineEnd(answer, answerPos);
+            // Both end their line here; the text's last line must be the answer's.
+            if (pos == held.size() || answerPos >= answer.size()) {
+                if (pos != held.size() || lineEnd(answer, answerPos) < answer.size())
+                    putTableBack(held, 0, held.size(), out, table);
+                return;
+            }
+        }
+        ++pos;
+        ++answerPos;
     }
 }
 
@@ -104,24 +107,34 @@ std::u16string mapScriptByTable(std::u16string_view text, ScriptDirection direct
 }
 
 std::u16string mapScriptWith(PhraseConverter* phrases, std::u16string_view text,
-                             ScriptDirection direction) {
-    const std::u16string held = cp936::representable(text);
+                             ScriptDirection direction, ScriptMapping* how) {
+    ScriptMapping ignored;
+    ScriptMapping& mapping = how != nullptr ? *how : ignored;
+    mapping = ScriptMapping::WordByWord;
+    std::u16string held = cp936::representable(text);
     std::u16string out = byTable(held, direction);
-    // A text without double-byte characters has no words to read: it never loads the dictionaries.
-    if (phrases == nullptr || std::ranges::none_of(held, isDoubleByte))
+    // A text without double-byte characters has no words to read.
+    if (std::ranges::none_of(held, isDoubleByte))
         return out;
-    std::u16string input(held.size(), u'\0');
-    std::ranges::transform(held, input.begin(), phraseUnit);
-    std::optional<std::u16string> answer;
+    mapping = ScriptMapping::TableAlone;
+    if (phrases == nullptr)
+        return out;
+    // A NUL goes to the phrase converter as a line break: both are single byte and end every word,
+    // and the result keeps the input's own character anyway.
+    std::ranges::replace(held, u'\0', u'\n');
+    std::u16string answer;
     try {
-        answer = utf8::decode(phrases->convert(utf8::encode(input), direction));
+        answer = phrases->convert(held, direction);
     } catch (const std::exception&) {
         return out;
     }
-    // An answer that is not well-formed UTF-8 says nothing reliable about any character.
-    if (answer)
-        takeAligned(held, *answer, out);
+    mapping = ScriptMapping::WordByWord;
+    takeAligned(held, answer, out, tableFor(direction));
     return out;
+}
+
+std::u16string mapScript(std::u16string_view text, ScriptDirection direction, ScriptMapping& how) {
+    return mapScriptWith(builtInPhraseConverter(), text, direction, &how);
 }
 
 std::u16string mapScript(std::u16string_view text, ScriptDirection direction) {

@@ -8,13 +8,24 @@ namespace tessly {
 
 enum class ScriptDirection { ToTraditional, ToSimplified };
 
+// How a mapping chose its counterparts.
+enum class ScriptMapping {
+    WordByWord,  // word by word, or the text holds no Chinese to choose for
+    TableAlone,  // the text holds Chinese, but the word-by-word tables are not built in or could
+                 // not run (memory ran out): the character table answered alone
+};
+
 // Rewrites a text into the other Chinese script, one character for one, as its code page 936 form:
 // every character the code page cannot hold becomes "?", single-byte characters (NUL included)
 // pass unchanged, and each double-byte character becomes its counterpart where there is one.
 // The result's narrow form has exactly the byte length of the input's.
-// Counterparts are chosen word by word where OpenCC is built in and its dictionaries load (头发 →
-// 頭髮, 干杯 → 乾杯), and by the character table alone otherwise.
+// Counterparts are chosen word by word, as OpenCC's Taiwan-standard conversion chooses them, where
+// its dictionaries are compiled in (头发 → 頭髮, 干杯 → 乾杯), and by the character table alone
+// otherwise. Any thread may call it.
 std::u16string mapScript(std::u16string_view text, ScriptDirection direction);
+
+// The same, also saying how the counterparts were chosen.
+std::u16string mapScript(std::u16string_view text, ScriptDirection direction, ScriptMapping& how);
 
 // The same mapping by the character table alone: one fixed counterpart per character.
 std::u16string mapScriptByTable(std::u16string_view text, ScriptDirection direction);

@@ -26,7 +26,7 @@ void check(Mapping map, const std::u16string& text, tessly::ScriptDirection dire
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = utf16From(data, size);
-    for (Mapping map : {&tessly::mapScript, &tessly::mapScriptByTable}) {
+    for (Mapping map : {Mapping{&tessly::mapScript}, Mapping{&tessly::mapScriptByTable}}) {
         check(map, text, tessly::ScriptDirection::ToTraditional);
         check(map, text, tessly::ScriptDirection::ToSimplified);
     }

@@ -58,11 +58,14 @@ struct Run {
 };
 
 Run runInPieces(filter::Operation operation, std::string_view input, std::size_t piece) {
-    filter::LineFilter lines(operation);
     Run run{true, {}, {}};
+    filter::LineFilter lines(operation, [&run](std::string_view bytes) {
+        run.out += bytes;
+        return true;
+    });
     for (std::size_t at = 0; run.wellFormed && at < input.size(); at += piece)
-        run.wellFormed = lines.feed(input.substr(at, piece), run.out);
-    run.wellFormed = run.wellFormed && lines.finish(run.out);
+        run.wellFormed = lines.feed(input.substr(at, piece));
+    run.wellFormed = run.wellFormed && lines.finish();
     run.malformed = lines.malformed();
     return run;
 }

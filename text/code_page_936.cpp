@@ -14,8 +14,10 @@ struct Cp936Range {
 
 #include "text/cp936_ranges.inc"
 
+}  // namespace
+
 // One byte per code unit: direct lookup keeps the per-character cost flat on long texts.
-constexpr std::array<std::uint8_t, 0x10000> kWidths = [] {
+constexpr std::array<std::uint8_t, 0x10000> kUnitWidths = [] {
     std::array<std::uint8_t, 0x10000> widths{};
     for (unsigned u = 0; u < 0x80; ++u)
         widths[u] = 1;
@@ -28,37 +30,21 @@ constexpr std::array<std::uint8_t, 0x10000> kWidths = [] {
     return widths;
 }();
 
-bool isHighSurrogate(char16_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t u) {
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
+namespace {
 
 // Bytes the character led by this code unit takes in the narrow form; an unheld one becomes "?".
 std::size_t narrowBytes(char16_t lead) {
-    return kWidths[lead] ? kWidths[lead] : 1;
+    return kUnitWidths[lead] ? kUnitWidths[lead] : 1;
 }
 
 }  // namespace
 
-int unitWidth(char16_t unit) {
-    return kWidths[unit];
-}
-
-std::size_t characterLength(std::u16string_view text, std::size_t pos) {
-    return isHighSurrogate(text[pos]) && pos + 1 < text.size() && isLowSurrogate(text[pos + 1]) ? 2
-                                                                                                : 1;
-}
-
 std::u16string representable(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t len = characterLength(text, pos);
-        out.push_back(kWidths[text[pos]] ? text[pos] : u'?');
-        pos += len;
-    }
+    std::u16string out(text.size(), u'?');
+    std::size_t written = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += characterLength(text, pos))
+        out[written++] = kUnitWidths[text[pos]] ? text[pos] : u'?';
+    out.resize(written);
     return out;
 }
 

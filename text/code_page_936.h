@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,12 +11,28 @@
 // it.
 namespace tessly::cp936 {
 
+// Every code unit's width, one byte each (code_page_936.cpp): the two look-ups below run once per
+// character in every text engine, so they are inline.
+extern const std::array<std::uint8_t, 0x10000> kUnitWidths;
+
 // Bytes that one UTF-16 code unit takes in code page 936: 1 or 2, or 0 when the code page cannot
 // hold it (every surrogate code unit among them).
-int unitWidth(char16_t unit);
+inline int unitWidth(char16_t unit) {
+    return kUnitWidths[unit];
+}
+
+inline bool isHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+inline bool isLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Length of the character starting at text[pos], in code units: 2 for a surrogate pair, else 1.
-std::size_t characterLength(std::u16string_view text, std::size_t pos);
+inline std::size_t characterLength(std::u16string_view text, std::size_t pos) {
+    return isHighSurrogate(text[pos]) && pos + 1 < text.size() && isLowSurrogate(text[pos + 1]) ? 2
+                                                                                                : 1;
+}
 
 // The text as its narrow form reads back: every character the code page cannot hold (a surrogate
 // pair being one character, a lone surrogate another) becomes one "?".

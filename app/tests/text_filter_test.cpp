@@ -5,9 +5,11 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 #include "converter/converter_window.h"
+#include "converter/phrase_converter.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/tests/gui_test_support.h"
 #include "nickname/nickname_window.h"
@@ -25,17 +27,25 @@ struct Result {
     bool wellFormed;
     std::string out;
     std::optional<Malformed> malformed;
+    std::optional<std::size_t> tableAloneLine;
 };
 
 // The whole input in one piece, or in pieces of `piece` bytes.
-Result runOn(Operation operation, std::string_view input, std::size_t piece = 0) {
-    LineFilter filter(operation);
+Result runOn(Operation operation, std::string_view input, std::size_t piece = 0,
+             PhraseConverter* phrases = builtInPhraseConverter()) {
     std::string out;
+    LineFilter filter(
+        operation,
+        [&out](std::string_view bytes) {
+            out += bytes;
+            return true;
+        },
+        phrases);
     bool wellFormed = true;
     for (std::size_t at = 0; wellFormed && at < input.size(); at += piece ? piece : input.size())
-        wellFormed = filter.feed(input.substr(at, piece ? piece : input.size()), out);
-    wellFormed = wellFormed && filter.finish(out);
-    return {wellFormed, out, filter.malformed()};
+        wellFormed = filter.feed(input.substr(at, piece ? piece : input.size()));
+    wellFormed = wellFormed && filter.finish();
+    return {wellFormed, out, filter.malformed(), filter.tableAloneLine()};
 }
 
 std::string utf8Of(const QString& text) {
@@ -154,6 +164,41 @@ TEST(TextFilter, MalformedUtf8StopsBeforeTheBadLineAndSaysWhere) {
     }
     // A sequence cut short by the end of its line is malformed too, at its first byte.
     EXPECT_EQ(runOn(Operation::Martian, "\xE7\x9A\r\x84").malformed, (Malformed{1, 1}));
+}
+
+// A phrase converter that has no memory left.
+class NoMemory final : public PhraseConverter {
+  public:
+    std::u16string convert(std::u16string_view, ScriptDirection) override {
+        throw std::bad_alloc();
+    }
+};
+
+TEST(TextFilter, TellsTheFirstLineWhereTheCharacterTableAnswersAlone) {
+    NoMemory noMemory;
+    PhraseConverter* const converters[] = {nullptr, &noMemory};
+    for (PhraseConverter* phrases : converters) {
+        const Result result = runOn(Operation::Traditional, "QQ 2011\n头发\n干杯\n", 0, phrases);
+        EXPECT_EQ(result.out, "QQ 2011\n頭發\n幹杯\n");
+        EXPECT_EQ(result.tableAloneLine, std::optional<std::size_t>(2));
+    }
+    if (builtInPhraseConverter() != nullptr) {
+        const Result result = runOn(Operation::Traditional, "头发\n干杯\n");
+        EXPECT_EQ(result.out, "頭髮\n乾杯\n");
+        EXPECT_EQ(result.tableAloneLine, std::nullopt);
+    }
+}
+
+// A write that fails stops the filter at once: nothing more is converted or written.
+TEST(TextFilter, StopsAtTheFirstFailedWrite) {
+    int writes = 0;
+    LineFilter filter(Operation::Martian, [&writes](std::string_view) { return ++writes < 2; });
+    EXPECT_FALSE(filter.feed("的\n一\n国\n"));
+    EXPECT_EQ(writes, 2);
+    EXPECT_FALSE(filter.feed("的\n"));
+    EXPECT_FALSE(filter.finish());
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(filter.malformed(), std::nullopt);
 }
 
 TEST(TextFilter, OperationsAreFoundByName) {

@@ -257,18 +257,18 @@ TEST(MapScript, ChoosesByTheWordBetweenSingleByteCharactersAndUnheldOnes) {
 // A phrase converter that gives fixed answers and records what it was asked.
 class FakePhrases final : public PhraseConverter {
   public:
-    explicit FakePhrases(std::function<std::string(const std::string&)> answer)
+    explicit FakePhrases(std::function<std::u16string(std::u16string_view)> answer)
         : answer_(std::move(answer)) {}
 
-    std::string convert(const std::string& utf8, ScriptDirection) override {
-        asked.push_back(utf8);
-        return answer_(utf8);
+    std::u16string convert(std::u16string_view text, ScriptDirection) override {
+        asked.emplace_back(text);
+        return answer_(text);
     }
 
-    std::vector<std::string> asked;
+    std::vector<std::u16string> asked;
 
   private:
-    std::function<std::string(const std::string&)> answer_;
+    std::function<std::u16string(std::u16string_view)> answer_;
 };
 
 TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsewhere) {
@@ -276,127 +276,73 @@ TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsew
     const std::u16string_view text = u"头发 理发 干杯\r\n签名-台风";
     struct Case {
         const char* name;
-        std::string answer;
+        std::u16string_view answer;
         std::u16string_view expected;
     };
     const Case cases[] = {
-        {"all lined up", "頭髮 理髮 乾杯\r\n簽名-颱風", u"頭髮 理髮 乾杯\r\n簽名-颱風"},
-        {"a longer run keeps the table there", "頭髮髮 理髮 乾杯\r\n簽名-颱風",
+        {"all lined up", u"頭髮 理髮 乾杯\r\n簽名-颱風", u"頭髮 理髮 乾杯\r\n簽名-颱風"},
+        {"a longer run keeps the table there", u"頭髮髮 理髮 乾杯\r\n簽名-颱風",
          u"頭發 理髮 乾杯\r\n簽名-颱風"},
-        {"a shorter run keeps the table there", "頭髮 理髮 乾\r\n簽名-颱風",
+        {"a shorter run keeps the table there", u"頭髮 理髮 乾\r\n簽名-颱風",
          u"頭髮 理髮 幹杯\r\n簽名-颱風"},
-        {"another single-byte character: the rest of the line", "頭髮_理髮 乾杯\r\n簽名-颱風",
+        {"another single-byte character: the rest of the line", u"頭髮_理髮 乾杯\r\n簽名-颱風",
          u"頭髮 理發 幹杯\r\n簽名-颱風"},
-        {"a line break lost: everything", "頭髮 理髮 乾杯\r簽名-颱風",
+        {"a line break lost: everything", u"頭髮 理髮 乾杯\r簽名-颱風",
          u"頭發 理發 幹杯\r\n籤名-臺風"},
-        {"outside the BMP", "頭\U00020000 理髮 乾杯\r\n簽名-颱風", u"頭發 理髮 乾杯\r\n簽名-颱風"},
-        {"not held by the code page", "頭\u3400 理髮 乾杯\r\n簽名-颱風",
+        {"outside the BMP", u"頭\U00020000 理髮 乾杯\r\n簽名-颱風", u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"not held by the code page", u"頭\u3400 理髮 乾杯\r\n簽名-颱風",
          u"頭發 理髮 乾杯\r\n簽名-颱風"},
-        {"a single-byte character for a double-byte one", "頭x 理髮 乾杯\r\n簽名-颱風",
+        {"a single-byte character for a double-byte one", u"頭x 理髮 乾杯\r\n簽名-颱風",
          u"頭發 理發 幹杯\r\n簽名-颱風"},
-        {"malformed UTF-8: everything", "頭\xE9\xAB 理髮 乾杯\r\n簽名-颱風",
-         u"頭發 理發 幹杯\r\n籤名-臺風"},
-        {"nothing", "", u"頭發 理發 幹杯\r\n籤名-臺風"},
+        {"a lone surrogate", u"頭\xD800 理髮 乾杯\r\n簽名-颱風", u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"nothing", u"", u"頭發 理發 幹杯\r\n籤名-臺風"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakePhrases phrases([&](const std::string&) { return c.answer; });
+        FakePhrases phrases([&](std::u16string_view) { return std::u16string(c.answer); });
         const std::u16string result = mapScriptWith(&phrases, text, ToTraditional);
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(text));
     }
 }
 
-TEST(MapScriptWith, FallsBackToTheTableWhenTheConverterFails) {
-    FakePhrases phrases([](const std::string&) -> std::string {
-        throw std::runtime_error("dictionaries missing");
-    });
-    const std::u16string_view text = u"头发 干杯";
-    EXPECT_EQ(mapScriptWith(&phrases, text, ToTraditional), mapScriptByTable(text, ToTraditional));
-    EXPECT_EQ(mapScriptWith(nullptr, text, ToTraditional), mapScriptByTable(text, ToTraditional));
+TEST(MapScriptWith, FallsBackToTheTableWhenTheConverterFailsAndSaysSo) {
+    FakePhrases noMemory([](std::u16string_view) -> std::u16string { throw std::bad_alloc(); });
+    FakePhrases failing(
+        [](std::u16string_view) -> std::u16string { throw std::runtime_error("cannot convert"); });
+    FakePhrases working([](std::u16string_view) { return std::u16string(u"頭髮 乾杯"); });
+    struct Case {
+        const char* name;
+        PhraseConverter* phrases;
+        std::u16string_view text;
+        std::u16string_view expected;
+        ScriptMapping how;
+    };
+    const Case cases[] = {
+        {"no memory", &noMemory, u"头发 干杯", u"頭發 幹杯", ScriptMapping::TableAlone},
+        {"a failure", &failing, u"头发 干杯", u"頭發 幹杯", ScriptMapping::TableAlone},
+        {"no converter", nullptr, u"头发 干杯", u"頭發 幹杯", ScriptMapping::TableAlone},
+        {"no converter, no Chinese", nullptr, u"QQ 2011\U0001F600", u"QQ 2011?",
+         ScriptMapping::WordByWord},
+        {"a failing one, no Chinese", &failing, u"QQ 2011", u"QQ 2011", ScriptMapping::WordByWord},
+        {"a working one", &working, u"头发 干杯", u"頭髮 乾杯", ScriptMapping::WordByWord},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptMapping how = c.how == ScriptMapping::TableAlone ? ScriptMapping::WordByWord
+                                                               : ScriptMapping::TableAlone;
+        EXPECT_EQ(mapScriptWith(c.phrases, c.text, ToTraditional, &how), c.expected);
+        EXPECT_EQ(how, c.how);
+    }
 }
 
 TEST(MapScriptWith, AsksTheConverterOnlyForChineseAndNeverWithANul) {
-    FakePhrases phrases([](const std::string& text) { return text; });
+    FakePhrases phrases([](std::u16string_view text) { return std::u16string(text); });
     mapScriptWith(&phrases, std::u16string_view(u"QQ\0 2011\r\n\U0001F600", 12), ToTraditional);
     EXPECT_TRUE(phrases.asked.empty());
     mapScriptWith(&phrases, std::u16string_view(u"头\0发\U0001F600", 5), ToSimplified);
-    EXPECT_EQ(phrases.asked, std::vector<std::string>{"头\n发?"});
+    EXPECT_EQ(phrases.asked, std::vector<std::u16string>{u"头\n发?"});
 }
-
-// An OpenCC configuration whose one dictionary is the given file (.txt: OpenCC's text form).
-std::filesystem::path writeConfig(const std::filesystem::path& folder,
-                                  const std::filesystem::path& dictionary) {
-    const std::string type = dictionary.extension() == ".txt" ? "text" : "ocd2";
-    const std::string dict =
-        R"({"type": ")" + type + R"(", "file": ")" + dictionary.string() + R"("})";
-    const std::filesystem::path config = folder / (dictionary.stem().string() + ".json");
-    std::ofstream(config) << R"({"name": "test", "segmentation": {"type": "mmseg", "dict": )"
-                          << dict << R"(}, "conversion_chain": [{"dict": )" << dict << "}]}";
-    return config;
-}
-
-TEST(OpenccPhraseConverter, WhatFailsToLoadLeavesTheTableAnswering) {
-    if (openccPhraseConverter("", "") == nullptr)
-        GTEST_SKIP() << "built without OpenCC";
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "tessly_opencc_failures";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "damaged.ocd2") << "not a dictionary";
-    std::ofstream(folder / "words.txt") << "头发\t頭髮\n";
-    const std::filesystem::path working = writeConfig(folder, folder / "words.txt");
-    EXPECT_EQ(openccPhraseConverter(working.string(), "")->convert("头发", ToTraditional), "頭髮")
-        << "the configurations written here work when their dictionary does";
-    const struct {
-        const char* name;
-        std::filesystem::path config;
-    } cases[] = {
-        {"no configuration", folder / "absent.json"},
-        {"a dictionary missing", writeConfig(folder, folder / "missing.ocd2")},
-        {"a damaged dictionary", writeConfig(folder, folder / "damaged.ocd2")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::unique_ptr<PhraseConverter> broken =
-            openccPhraseConverter(c.config.string(), c.config.string());
-        for (int call = 0; call < 2; ++call) {
-            SCOPED_TRACE(call == 0 ? "first call" : "after the failure");
-            EXPECT_THROW(broken->convert("头发", ToTraditional), std::exception);
-            EXPECT_EQ(mapScriptWith(broken.get(), u"头发", ToTraditional), u"頭發");
-            EXPECT_EQ(mapScriptWith(broken.get(), u"頭髮", ToSimplified), u"头发");
-        }
-    }
-    std::filesystem::remove_all(folder);
-}
-
-TEST(OpenccPhraseConverter, MalformedTextFailsAsAStdException) {
-    if (builtInPhraseConverter() == nullptr)
-        GTEST_SKIP() << "built without OpenCC";
-    // OpenCC's own exception would pass every catch of std::exception and end the program.
-    EXPECT_THROW(builtInPhraseConverter()->convert("\xFF", ToTraditional), std::runtime_error);
-}
-
-#ifdef TESSLY_OPENCC_DATA_DIR
-TEST(OpenccPhraseConverter, NeverReadsDictionariesFromTheWorkingFolder) {
-    // A damaged file under every dictionary's name where the program was started.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "tessly_opencc_working_folder";
-    std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(TESSLY_OPENCC_DATA_DIR)) {
-        if (entry.path().extension() == ".ocd2")
-            std::ofstream(folder / entry.path().filename()) << "not a dictionary";
-    }
-    const std::filesystem::path started = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    const std::unique_ptr<PhraseConverter> phrases = openccPhraseConverter(
-        TESSLY_OPENCC_DATA_DIR "/s2tw.json", TESSLY_OPENCC_DATA_DIR "/tw2s.json");
-    // The words' own counterparts, which the table alone would not give.
-    EXPECT_EQ(mapScriptWith(phrases.get(), u"头发", ToTraditional), u"頭髮");
-    EXPECT_EQ(mapScriptWith(phrases.get(), u"瞭解", ToSimplified), u"了解");
-    std::filesystem::current_path(started);
-    std::filesystem::remove_all(folder);
-}
-#endif
 
 }  // namespace
 }  // namespace tessly

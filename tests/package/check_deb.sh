@@ -32,8 +32,10 @@ for dep in libqt6widgets6 libqt6svg6 libqt6gui6 qt6-qpa-plugins fonts-arphic-umi
     grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
-if readelf -d "$scratch/root/usr/bin/tessly" | grep -q 'NEEDED.*libopencc'; then
-    grep -q '\blibopencc1.1\b' <<<"$depends" || fail "built with OpenCC but Depends lacks libopencc1.1"
+# OpenCC's dictionaries are compiled in: running needs neither OpenCC nor its data.
+if readelf -d "$scratch/root/usr/bin/tessly" "$scratch/root/usr/bin/tessly-text" | grep -q 'NEEDED.*opencc' ||
+    grep -q 'opencc' <<<"$depends"; then
+    fail "the package needs OpenCC to run: $depends"
 fi
 
 desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop" || fail "desktop entry"

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "converter/phrase_converter.h"
+#include "converter/phrase_tables.h"
+
+namespace tessly {
+namespace {
+
+// The compiled tables are part of the program: nothing is read or parsed, and a direction's tries
+// are only touched (and paged in) on its first conversion.
+class BuiltInPhraseConverter final : public PhraseConverter {
+  public:
+    std::u16string convert(std::u16string_view text, ScriptDirection direction) override {
+        std::u16string out;
+        // A few values are longer than their keys (a character outside the BMP, mostly): a little
+        // room spares a long text's answer being copied whole as it grows.
+        out.reserve(text.size() + text.size() / 64 + 16);
+        converter(direction).convert(text, out);
+        return out;
+    }
+
+  private:
+    static const phrases::Converter& converter(ScriptDirection direction) {
+        if (direction == ScriptDirection::ToTraditional) {
+            static const phrases::Converter toTraditional(phrases::kToTraditional);
+            return toTraditional;
+        }
+        static const phrases::Converter toSimplified(phrases::kToSimplified);
+        return toSimplified;
+    }
+};
+
+}  // namespace
+
+PhraseConverter* builtInPhraseConverter() {
+    static BuiltInPhraseConverter converter;
+    return &converter;
+}
+
+}  // namespace tessly

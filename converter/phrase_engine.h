@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Word-by-word conversion over compiled dictionaries, as OpenCC 1.1.6 converts with one of its
+// configurations: the text is cut into segments by forward maximum matching over a segmentation
+// dictionary (the longest key at each place; characters no key starts with gather into one
+// segment until the next key), then every stage runs over each segment in turn, again by forward
+// maximum matching (the longest key inside the segment, its value; a character no key starts with
+// passes unchanged), each stage reading what the one before it wrote.
+namespace tessly::phrases {
+
+// One compiled dictionary: a double-array trie in the layout of Darts (a base and a check, both 32
+// bits, per unit) over the keys' UTF-16 code units, two bytes each, high byte first. A key's trie
+// value v names its text pool[valueStarts[v] .. valueStarts[v + 1]).
+struct Dictionary {
+    std::span<const std::uint32_t> trie;  // two words a unit: base, check
+    std::span<const std::uint32_t> valueStarts;
+    std::u16string_view pool;
+};
+
+// What one configuration compiles to. `segmentation` is null where cutting the text first could
+// change nothing (the build proved it for the dictionaries at hand): then the text is one segment.
+struct Chain {
+    const Dictionary* segmentation;
+    std::span<const Dictionary> stages;
+};
+
+// A chain ready to convert; it only reads the dictionaries, which must outlive it, so one converter
+// may serve any number of threads at once.
+class Converter {
+  public:
+    explicit Converter(const Chain& chain);
+    ~Converter();
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Appends the conversion of `text` to `out`. Working memory grows with the longest segment,
+    // never with the number of characters or words.
+    void convert(std::u16string_view text, std::u16string& out) const;
+
+  private:
+    struct Tries;
+    std::unique_ptr<const Tries> tries_;
+};
+
+}  // namespace tessly::phrases

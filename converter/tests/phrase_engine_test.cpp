@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built-in word-by-word conversion against OpenCC's own (libopencc with s2tw.json and
+// tw2s.json) on real Chinese text from Debian packages and on random splices of it: the answers
+// must be identical, character for character.
+#include "converter/phrase_converter.h"
+
+#include <gtest/gtest.h>
+#include <opencc/SimpleConverter.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "text/utf8.h"
+
+namespace tessly {
+namespace {
+
+using enum ScriptDirection;
+
+struct Direction {
+    const char* config;
+    ScriptDirection direction;
+};
+
+constexpr Direction kDirections[] = {{"s2tw.json", ToTraditional}, {"tw2s.json", ToSimplified}};
+
+const opencc::SimpleConverter& opencc(const Direction& d) {
+    static const opencc::SimpleConverter toTraditional(TESSLY_OPENCC_DATA_DIR "/s2tw.json");
+    static const opencc::SimpleConverter toSimplified(TESSLY_OPENCC_DATA_DIR "/tw2s.json");
+    return d.direction == ToTraditional ? toTraditional : toSimplified;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool hasChinese(std::u16string_view text) {
+    return std::ranges::any_of(text, [](char16_t u) { return u >= 0x4E00 && u <= 0x9FFF; });
+}
+
+// The first line where the two answers part, for the failure message.
+std::string firstDifference(const std::string& mine, const std::string& expected) {
+    const auto [a, b] = std::ranges::mismatch(mine, expected);
+    const std::size_t at = static_cast<std::size_t>(a - mine.begin());
+    const std::size_t start = mine.rfind('\n', at) == std::string::npos ? 0 : mine.rfind('\n', at);
+    return "ours: " + mine.substr(start, mine.find('\n', at) - start) +
+           "\nOpenCC: " + expected.substr(start, expected.find('\n', at) - start);
+}
+
+// Converts the text both ways and compares; returns how many Chinese characters it held.
+std::size_t expectSameAsOpencc(const std::u16string& text, const std::string& what) {
+    const std::string utf8 = utf8::encode(text);
+    for (const Direction& d : kDirections) {
+        SCOPED_TRACE(std::string(what) + ", " + d.config);
+        const std::string mine = utf8::encode(builtInPhraseConverter()->convert(text, d.direction));
+        const std::string expected = opencc(d).Convert(utf8);
+        if (mine != expected)
+            ADD_FAILURE() << firstDifference(mine, expected);
+    }
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char16_t u) { return u >= 0x4E00 && u <= 0x9FFF; }));
+}
+
+// Debian's fortunes-zh (modern prose, Tang and Song poems), each file whole.
+std::vector<std::pair<std::string, std::u16string>> fortunes() {
+    std::vector<std::pair<std::string, std::u16string>> texts;
+    for (const char* name : {"chinese", "tang300", "song100"}) {
+        const std::filesystem::path path =
+            std::filesystem::path("/usr/share/games/fortunes") / name;
+        if (std::filesystem::exists(path))
+            texts.emplace_back(path.string(), utf8::decode(readFile(path)).value());
+    }
+    return texts;
+}
+
+// The simplified and traditional message catalogues of packages every Debian system has: their
+// translated messages (NUL-separated UTF-8 in the .mo file), one a line.
+std::vector<std::pair<std::string, std::u16string>> catalogues() {
+    std::vector<std::pair<std::string, std::u16string>> texts;
+    for (const char* package :
+         {"coreutils", "bash", "dpkg", "apt", "grep", "findutils", "diffutils", "tar", "sed"}) {
+        for (const char* language : {"zh_CN", "zh_TW"}) {
+            const std::filesystem::path path = std::filesystem::path("/usr/share/locale") /
+                                               language / "LC_MESSAGES" /
+                                               (std::string(package) + ".mo");
+            std::u16string text;
+            std::istringstream pieces(readFile(path));
+            for (std::string piece; std::getline(pieces, piece, '\0');) {
+                const auto decoded = utf8::decode(piece);
+                if (decoded && hasChinese(*decoded))
+                    text += *decoded + u"\n";
+            }
+            if (!text.empty())
+                texts.emplace_back(path.string(), std::move(text));
+        }
+    }
+    return texts;
+}
+
+TEST(PhraseEngine, ConvertsRealTextExactlyAsOpenCCDoes) {
+    ASSERT_NE(builtInPhraseConverter(), nullptr);
+    const auto prose = fortunes();
+    if (prose.empty())
+        GTEST_SKIP() << "fortunes-zh is not installed";
+    std::size_t chinese = 0;
+    for (const auto& [name, text] : prose)
+        chinese += expectSameAsOpencc(text, name);
+    EXPECT_GT(chinese, 300000u);
+    std::size_t catalogued = 0;
+    for (const auto& [name, text] : catalogues())
+        catalogued += expectSameAsOpencc(text, name);
+    EXPECT_GT(catalogued, 10000u) << "the message catalogues of coreutils, bash, dpkg ... are gone";
+}
+
+// Real text cut at random places and joined in random order puts words against unusual
+// neighbours, ends segments mid-word and starts them with anything; some pieces carry ASCII,
+// characters outside the BMP or outside the code page.
+TEST(PhraseEngine, ConvertsRandomSplicesOfRealTextExactlyAsOpenCCDoes) {
+    const auto prose = fortunes();
+    if (prose.empty())
+        GTEST_SKIP() << "fortunes-zh is not installed";
+    const std::u16string& source = prose.front().second;
+    const std::u16string extras[] = {u"QQ", u" ", u"\n", u"\U00020000", u"\u3400", u"𠮷", u"，"};
+    std::mt19937 rng(936);
+    std::uniform_int_distribution<std::size_t> start(0, source.size() - 16);
+    std::uniform_int_distribution<std::size_t> length(1, 12);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::u16string text;
+    for (int piece = 0; piece < 40000; ++piece) {
+        if (kind(rng) == 0) {
+            text += extras[static_cast<std::size_t>(kind(rng)) % std::size(extras)];
+            continue;
+        }
+        std::size_t from = start(rng);
+        std::size_t to = from + length(rng);
+        // Pieces keep surrogate pairs whole, as UTF-8 would.
+        from += from > 0 && source[from] >= 0xDC00 && source[from] <= 0xDFFF;
+        to += source[to - 1] >= 0xD800 && source[to - 1] <= 0xDBFF;
+        text += source.substr(from, to - from);
+    }
+    EXPECT_GT(expectSameAsOpencc(text, "random splices"), 50000u);
+}
+
+// Texts where cutting into segments first changes the answer: a word of the segmentation
+// dictionary (於梨華, 於則 ...) ends where a key of a later stage would have begun.
+TEST(PhraseEngine, CutsIntoSegmentsBeforeConverting) {
+    struct Case {
+        std::u16string_view text;
+        std::u16string_view expected;  // OpenCC's answer (opencc -c tw2s.json)
+    };
+    const Case cases[] = {
+        {u"著於梨華", u"着於梨华"}, {u"著於則", u"着於则"}, {u"著於竹屋", u"着於竹屋"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(builtInPhraseConverter()->convert(c.text, ToSimplified), c.expected);
+        EXPECT_EQ(opencc(kDirections[1]).Convert(utf8::encode(c.text)), utf8::encode(c.expected));
+    }
+}
+
+TEST(PhraseEngine, PassesWhatNoKeyHoldsUnchanged) {
+    ASSERT_NE(builtInPhraseConverter(), nullptr);
+    const std::u16string_view cases[] = {
+        u"",           std::u16string_view(u"\0", 1), u"QQ 2011!\r\n", u"\xD800", u"a\xDC00\xD800",
+        u"\U0001F600",
+    };
+    for (const Direction& d : kDirections) {
+        for (std::u16string_view text : cases)
+            EXPECT_EQ(builtInPhraseConverter()->convert(text, d.direction), text) << d.config;
+    }
+    EXPECT_EQ(builtInPhraseConverter()->convert(u"\xD800头发\xDC00", ToTraditional),
+              u"\xD800頭髮\xDC00");
+}
+
+}  // namespace
+}  // namespace tessly
