@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/converter_window.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
@@ -61,8 +62,11 @@ void ConverterWindow::load() {
 bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == box_) {
         if (event->type() == QEvent::FocusIn) {
-            // Whatever gains the focus is wholly selected, so typing replaces it.
-            box_->selectAll();
+            // Whatever gains the focus is wholly selected, so typing replaces it; but not when the
+            // focus comes back from the box's own context menu, whose Cut, Delete or Paste then
+            // acts on the selection that the user made.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                box_->selectAll();
         } else if (event->type() == QEvent::KeyPress) {
             // Character code 1 (Ctrl+A) selects all; every typed character then goes on to the
             // box untouched.

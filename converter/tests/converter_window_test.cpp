@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -71,13 +73,69 @@ TEST_F(ConverterWindowTest, OpensWithThePromptWhollySelectedSoTypingReplacesIt) 
     EXPECT_EQ(box()->text(), QStringLiteral("abc"));
 }
 
-TEST_F(ConverterWindowTest, GainingTheFocusSelectsTheWholeText) {
-    box()->setText(QStringLiteral("一\r\n二\r\n"));
-    deselect();
-    box()->clearFocus();
-    EXPECT_FALSE(wholeTextSelected());
-    box()->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(wholeTextSelected());
+TEST_F(ConverterWindowTest, GainingTheFocusSelectsTheWholeTextButNotBackFromItsMenu) {
+    struct Case {
+        const char* name;
+        Qt::FocusReason reason;
+        bool selectsAll;
+    };
+    const Case cases[] = {
+        {"tab", Qt::TabFocusReason, true},
+        {"backtab", Qt::BacktabFocusReason, true},
+        {"a click from elsewhere", Qt::MouseFocusReason, true},
+        {"the window activated again", Qt::ActiveWindowFocusReason, true},
+        {"a shortcut", Qt::ShortcutFocusReason, true},
+        {"the program", Qt::OtherFocusReason, true},
+        {"back from a popup", Qt::PopupFocusReason, false},
+    };
+    for (const Case& c : cases) {
+        box()->setText(QStringLiteral("一\r\n二\r\n"));
+        deselect();
+        box()->clearFocus();
+        box()->setFocus(c.reason);
+        EXPECT_EQ(wholeTextSelected(), c.selectsAll) << c.name;
+    }
+}
+
+TEST_F(ConverterWindowTest, TheContextMenuActsOnTheSelectedPart) {
+    struct Case {
+        const char* action;
+        QString clipboardBefore;
+        QString boxAfter;
+        QString clipboardAfter;
+    };
+    const Case cases[] = {
+        {"edit-delete", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("x")},
+        {"edit-cut", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("world")},
+        {"edit-copy", QStringLiteral("x"), QStringLiteral("hello world"), QStringLiteral("world")},
+        {"edit-paste", QStringLiteral("there"), QStringLiteral("hello there"),
+         QStringLiteral("there")},
+    };
+    for (const Case& c : cases) {
+        box()->setText(QStringLiteral("hello world"));
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(11, QTextCursor::KeepAnchor);
+        box()->setTextCursor(cursor);
+        QApplication::clipboard()->setText(c.clipboardBefore);
+
+        // Right-click, then choose the entry with the keyboard.
+        const QPoint at(20, 10);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at,
+                                     box()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(box()->viewport(), &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << c.action;
+        auto* entry = menu->findChild<QAction*>(QString::fromLatin1(c.action));
+        ASSERT_NE(entry, nullptr) << c.action;
+        menu->setActiveAction(entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.action;
+        EXPECT_EQ(box()->text(), c.boxAfter) << c.action;
+        EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter) << c.action;
+        EXPECT_EQ(window.focusWidget(), box()) << c.action;
+    }
 }
 
 TEST_F(ConverterWindowTest, CharacterCodeOneSelectsAllAndInsertsNothing) {
