@@ -21,7 +21,7 @@ void convert(CrLfTextBox* box, ScriptDirection direction) {
     const QString text = box->text();
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
                                    static_cast<std::size_t>(text.size()));
-    box->setText(QString::fromStdU16String(mapScript(view, direction)));
+    box->replaceText(QString::fromStdU16String(mapScript(view, direction)));
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void ConverterWindow::copyText() {
 }
 
 void ConverterWindow::clearText() {
-    box_->setText(QString());
+    box_->replaceText(QString());
 }
 
 void ConverterWindow::openSite() {

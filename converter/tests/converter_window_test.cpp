@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -105,11 +103,10 @@ TEST_F(ConverterWindowTest, TheContextMenuActsOnTheSelectedPart) {
         QString clipboardAfter;
     };
     const Case cases[] = {
-        {"edit-delete", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("x")},
-        {"edit-cut", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("world")},
-        {"edit-copy", QStringLiteral("x"), QStringLiteral("hello world"), QStringLiteral("world")},
-        {"edit-paste", QStringLiteral("there"), QStringLiteral("hello there"),
-         QStringLiteral("there")},
+        {"Delete", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("x")},
+        {"Cut", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("world")},
+        {"Copy", QStringLiteral("x"), QStringLiteral("hello world"), QStringLiteral("world")},
+        {"Paste", QStringLiteral("there"), QStringLiteral("hello there"), QStringLiteral("there")},
     };
     for (const Case& c : cases) {
         box()->setText(QStringLiteral("hello world"));
@@ -119,19 +116,7 @@ TEST_F(ConverterWindowTest, TheContextMenuActsOnTheSelectedPart) {
         box()->setTextCursor(cursor);
         QApplication::clipboard()->setText(c.clipboardBefore);
 
-        // Right-click, then choose the entry with the keyboard.
-        const QPoint at(20, 10);
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at,
-                                     box()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(box()->viewport(), &rightClick);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << c.action;
-        auto* entry = menu->findChild<QAction*>(QString::fromLatin1(c.action));
-        ASSERT_NE(entry, nullptr) << c.action;
-        menu->setActiveAction(entry);
-        QTest::keyClick(menu, Qt::Key_Return);
-
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.action;
+        ASSERT_TRUE(testing::chooseFromContextMenu(box()->viewport(), c.action)) << c.action;
         EXPECT_EQ(box()->text(), c.boxAfter) << c.action;
         EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter) << c.action;
         EXPECT_EQ(window.focusWidget(), box()) << c.action;
@@ -180,6 +165,63 @@ TEST_F(ConverterWindowTest, ConversionButtonsRewriteTheWholeBox) {
         click(c.button);
         EXPECT_EQ(box()->text(), c.after) << c.name;
     }
+}
+
+TEST_F(ConverterWindowTest, EachWholeTextButtonIsOneStepThatUndoTakesBack) {
+    // Converting back would not do: 頭髮 to simplified and back is not always 頭髮 again.
+    struct Case {
+        const char* button;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {W::kToSimplified, QStringLiteral("頭髮\r\n乾杯"), QStringLiteral("头发\r\n干杯")},
+        {W::kToTraditional, QStringLiteral("国家\r\n\r\n个人资料\r\n"),
+         QStringLiteral("國家\r\n\r\n個人資料\r\n")},
+        {W::kClear, QStringLiteral("一\r\n二\r\n"), QString()},
+    };
+    enum class Undo { Keys, Menu };
+    for (const Case& c : cases) {
+        for (Undo undo : {Undo::Keys, Undo::Menu}) {
+            SCOPED_TRACE(c.button);
+            SCOPED_TRACE(undo == Undo::Keys ? "Ctrl+Z" : "the context menu's Undo");
+            box()->setText(c.before);
+            click(c.button);
+            ASSERT_EQ(box()->text(), c.after);
+            if (undo == Undo::Keys)
+                QTest::keySequence(box(), QKeySequence::Undo);
+            else
+                ASSERT_TRUE(testing::chooseFromContextMenu(box()->viewport(), "Undo"));
+            EXPECT_EQ(box()->text(), c.before);
+            QTest::keySequence(box(), QKeySequence::Redo);
+            EXPECT_EQ(box()->text(), c.after);
+        }
+    }
+}
+
+TEST_F(ConverterWindowTest, TypingOverTheSelectionStaysUndoableAndOneWriteBackIsKept) {
+    // The prompt is selected when the window opens: typing replaces it, and Undo brings it back.
+    QTest::keyClicks(box(), QStringLiteral("x"));
+    ASSERT_EQ(box()->text(), QStringLiteral("x"));
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), kPrompt);
+
+    // Each whole-text write keeps one step back, the text before it.
+    box()->setText(QStringLiteral("国"));
+    click(W::kToTraditional);
+    click(W::kClear);
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), QStringLiteral("國"));
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), QStringLiteral("國"));
+
+    // A button that changes nothing adds no step: Undo still takes 清空 back.
+    click(W::kClear);
+    box()->setText(QStringLiteral("abc"));
+    click(W::kClear);
+    click(W::kToTraditional);
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), QStringLiteral("abc"));
 }
 
 TEST_F(ConverterWindowTest, CopyPutsTheBoxTextOnTheClipboardAsItIs) {
@@ -235,6 +277,8 @@ TEST_F(ConverterWindowTest, HugeAndHostileTextsSurvive) {
         click(W::kToSimplified);
         EXPECT_EQ(box()->text(), QString(c.traditional).replace(QChar(u'國'), QChar(u'国')))
             << c.name;
+        QTest::keySequence(box(), QKeySequence::Undo);
+        EXPECT_EQ(box()->text(), c.traditional) << c.name;
     }
 }
 
