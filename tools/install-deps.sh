@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev libopencc-dev opencc python3
     fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
+    dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
 )
