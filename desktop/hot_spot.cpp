@@ -42,8 +42,9 @@ QAccessibleInterface* accessibleHotSpot(const QString& className, QObject* objec
 }  // namespace
 
 HotSpot::HotSpot(QWidget* parent) : QLabel(parent) {
-    static const bool accessible = (QAccessible::installFactory(accessibleHotSpot), true);
-    Q_UNUSED(accessible);
+    // Installed once, by the first hot spot, before anything can ask for one's interface.
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(accessibleHotSpot), true);
     setFocusPolicy(Qt::NoFocus);
     // User text is shown as typed, never as markup or with mnemonics.
     setTextFormat(Qt::PlainText);

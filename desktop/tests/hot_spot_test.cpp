@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 namespace tessly {
 namespace {
