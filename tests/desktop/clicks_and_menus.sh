@@ -3,6 +3,7 @@
 # Real double-clicks and the converter box's context menu on a real desktop: a double-click on a
 # hot spot is one click, and a context-menu Cut, Delete or Paste acts on the part that is selected.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/wait_until.sh"
 start_desktop
 
 # Puts text on the clipboard from another program and waits until it is served.
@@ -12,17 +13,6 @@ own_clipboard() {
 }
 clipboard_is() { [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]; }
 clipboard_is_not() { ! clipboard_is "$1"; }
-
-# Waits up to 5 s for a condition (a command and its arguments); fails naming it.
-wait_until() {
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "$what"
-}
 
 # What the program put on the clipboard after the clipboard held $1. The program answers a request
 # for the clipboard only after the clicks and keys sent before it, so once it owns the clipboard,

@@ -8,18 +8,9 @@
 # maximised or resized, and a minimised tool comes back from the launcher's button.
 # With TESSLY_SHOTS=DIR, saves a picture of each window kind's title bar there.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/wait_until.sh"
 start_desktop
 
-# Waits up to 5 s for a condition (a command and its arguments); fails naming it.
-wait_until() {
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "$what"
-}
 net_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
 minimised() { net_state "$1" | grep -q _NET_WM_STATE_HIDDEN; }
 shown() { ! minimised "$1" && xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
