@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/converter_window.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
@@ -20,7 +21,7 @@ void convert(CrLfTextBox* box, ScriptDirection direction) {
     const QString text = box->text();
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
                                    static_cast<std::size_t>(text.size()));
-    box->setText(QString::fromStdU16String(mapScript(view, direction)));
+    box->replaceText(QString::fromStdU16String(mapScript(view, direction)));
 }
 
 }  // namespace
@@ -61,8 +62,11 @@ void ConverterWindow::load() {
 bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == box_) {
         if (event->type() == QEvent::FocusIn) {
-            // Whatever gains the focus is wholly selected, so typing replaces it.
-            box_->selectAll();
+            // Whatever gains the focus is wholly selected, so typing replaces it; but not when the
+            // focus comes back from the box's own context menu, whose Cut, Delete or Paste then
+            // acts on the selection that the user made.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                box_->selectAll();
         } else if (event->type() == QEvent::KeyPress) {
             // Character code 1 (Ctrl+A) selects all; every typed character then goes on to the
             // box untouched.
@@ -96,7 +100,7 @@ void ConverterWindow::copyText() {
 }
 
 void ConverterWindow::clearText() {
-    box_->setText(QString());
+    box_->replaceText(QString());
 }
 
 void ConverterWindow::openSite() {

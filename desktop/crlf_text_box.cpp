@@ -2,6 +2,7 @@
 #include "desktop/crlf_text_box.h"
 
 #include <QKeyEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace tessly {
@@ -19,6 +20,21 @@ QString CrLfTextBox::text() const {
 // as CR LF; every other character is kept as it is.
 void CrLfTextBox::setText(const QString& text) {
     setPlainText(text);
+}
+
+void CrLfTextBox::replaceText(const QString& text) {
+    const QString before = this->text();
+    if (text == before)
+        return;
+    // One step back is kept, the text before this write. Setting that text afresh drops the older
+    // steps and every text that the document kept for them, so a box of megabytes holds two texts
+    // at most, however often it is written.
+    setPlainText(before);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 void CrLfTextBox::keyPressEvent(QKeyEvent* event) {

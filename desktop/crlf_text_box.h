@@ -17,7 +17,11 @@ class CrLfTextBox : public QPlainTextEdit {
     explicit CrLfTextBox(QWidget* parent);
 
     QString text() const;
+    // Sets the text as the box's designed contents, with no undo history.
     void setText(const QString& text);
+    // Replaces the whole text as one step that Undo (Ctrl+Z, the context menu) takes back; the
+    // history before it goes. Writing the text the box holds already changes nothing.
+    void replaceText(const QString& text);
 
   protected:
     // Shift+Enter is a line break like Enter (Qt would insert U+2028, which QQ shows as no break).

@@ -74,9 +74,11 @@ void SkinnedWindow::paintEvent(QPaintEvent*) {
 }
 
 void SkinnedWindow::showEvent(QShowEvent* event) {
-    // Before every map: a close destroys the native window, and a new one starts without the hint.
+    // Before every map: a close destroys the native window, and a new one starts without the hints.
     if (!event->spontaneous() && kind_ != WindowKind::Launcher)
         hideFromTaskbar(this);
+    if (!event->spontaneous())
+        forbidResizing(this);
     QWidget::showEvent(event);
 }
 

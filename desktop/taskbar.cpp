@@ -21,13 +21,17 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return result;
 }
 
+xcb_connection_t* x11Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;  // null when not on X11 (Wayland, offscreen)
+}
+
 }  // namespace
 
 void hideFromTaskbar(QWidget* window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection)
-        return;  // not on X11 (Wayland, offscreen)
+        return;
     const std::array<xcb_atom_t, 2> states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                            atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
@@ -35,6 +39,31 @@ void hideFromTaskbar(QWidget* window) {
                         atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(states.size()), states.data());
     xcb_flush(connection);
+}
+
+void forbidResizing(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+    constexpr std::uint32_t kHasFunctions = 1, kHasDecorations = 2;
+    constexpr std::uint32_t kResizeFunction = 2, kResizeBorder = 4;
+    const xcb_atom_t motif = atom(connection, "_MOTIF_WM_HINTS");
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto cookie = xcb_get_property(connection, 0, id, motif, motif, 0, 5);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 5 * 4) {
+        std::array<std::uint32_t, 5> hints{};
+        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
+        if (hints[0] & kHasFunctions)
+            hints[1] &= ~kResizeFunction;
+        if (hints[0] & kHasDecorations)
+            hints[2] &= ~kResizeBorder;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32,
+                            static_cast<std::uint32_t>(hints.size()), hints.data());
+        xcb_flush(connection);
+    }
+    free(reply);
 }
 
 }  // namespace tessly

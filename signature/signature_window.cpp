@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "converter/script_mapping.h"
+#include "desktop/line_edit_text.h"
 #include "desktop/site.h"
 #include "signature/martian_script.h"
 #include "signature/signature_rules.h"
@@ -56,7 +57,7 @@ void SignatureWindow::mirror() {
 }
 
 void SignatureWindow::restyle(std::u16string (*rule)(std::u16string_view)) {
-    box_->setText(QString::fromStdU16String(rule(box_->text().toStdU16String())));
+    replaceWholeText(box_, QString::fromStdU16String(rule(box_->text().toStdU16String())));
 }
 
 void SignatureWindow::addSpaces() {
@@ -81,7 +82,7 @@ void SignatureWindow::copyText() {
 }
 
 void SignatureWindow::clearText() {
-    box_->setText(QString());
+    replaceWholeText(box_, QString());
     // Explicitly, so that a copy notice goes even when the box was empty already.
     chatPreview_->setText(QString());
     profilePreview_->setText(QString());

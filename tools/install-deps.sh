@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev libopencc-dev libopencc-data opencc darts fortunes-zh python3
     fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
+    dbus at-spi2-core python3-pyatspi
     dpkg-dev file desktop-file-utils appstream lintian mandoc man-db groff-base
     clang libclang-rt-14-dev clang-format
 )

@@ -71,13 +71,56 @@ TEST_F(ConverterWindowTest, OpensWithThePromptWhollySelectedSoTypingReplacesIt) 
     EXPECT_EQ(box()->text(), QStringLiteral("abc"));
 }
 
-TEST_F(ConverterWindowTest, GainingTheFocusSelectsTheWholeText) {
-    box()->setText(QStringLiteral("一\r\n二\r\n"));
-    deselect();
-    box()->clearFocus();
-    EXPECT_FALSE(wholeTextSelected());
-    box()->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(wholeTextSelected());
+TEST_F(ConverterWindowTest, GainingTheFocusSelectsTheWholeTextButNotBackFromItsMenu) {
+    struct Case {
+        const char* name;
+        Qt::FocusReason reason;
+        bool selectsAll;
+    };
+    const Case cases[] = {
+        {"tab", Qt::TabFocusReason, true},
+        {"backtab", Qt::BacktabFocusReason, true},
+        {"a click from elsewhere", Qt::MouseFocusReason, true},
+        {"the window activated again", Qt::ActiveWindowFocusReason, true},
+        {"a shortcut", Qt::ShortcutFocusReason, true},
+        {"the program", Qt::OtherFocusReason, true},
+        {"back from a popup", Qt::PopupFocusReason, false},
+    };
+    for (const Case& c : cases) {
+        box()->setText(QStringLiteral("一\r\n二\r\n"));
+        deselect();
+        box()->clearFocus();
+        box()->setFocus(c.reason);
+        EXPECT_EQ(wholeTextSelected(), c.selectsAll) << c.name;
+    }
+}
+
+TEST_F(ConverterWindowTest, TheContextMenuActsOnTheSelectedPart) {
+    struct Case {
+        const char* action;
+        QString clipboardBefore;
+        QString boxAfter;
+        QString clipboardAfter;
+    };
+    const Case cases[] = {
+        {"Delete", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("x")},
+        {"Cut", QStringLiteral("x"), QStringLiteral("hello "), QStringLiteral("world")},
+        {"Copy", QStringLiteral("x"), QStringLiteral("hello world"), QStringLiteral("world")},
+        {"Paste", QStringLiteral("there"), QStringLiteral("hello there"), QStringLiteral("there")},
+    };
+    for (const Case& c : cases) {
+        box()->setText(QStringLiteral("hello world"));
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(11, QTextCursor::KeepAnchor);
+        box()->setTextCursor(cursor);
+        QApplication::clipboard()->setText(c.clipboardBefore);
+
+        ASSERT_TRUE(testing::chooseFromContextMenu(box()->viewport(), c.action)) << c.action;
+        EXPECT_EQ(box()->text(), c.boxAfter) << c.action;
+        EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter) << c.action;
+        EXPECT_EQ(window.focusWidget(), box()) << c.action;
+    }
 }
 
 TEST_F(ConverterWindowTest, CharacterCodeOneSelectsAllAndInsertsNothing) {
@@ -122,6 +165,63 @@ TEST_F(ConverterWindowTest, ConversionButtonsRewriteTheWholeBox) {
         click(c.button);
         EXPECT_EQ(box()->text(), c.after) << c.name;
     }
+}
+
+TEST_F(ConverterWindowTest, EachWholeTextButtonIsOneStepThatUndoTakesBack) {
+    // Converting back would not do: 頭髮 to simplified and back is not always 頭髮 again.
+    struct Case {
+        const char* button;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {W::kToSimplified, QStringLiteral("頭髮\r\n乾杯"), QStringLiteral("头发\r\n干杯")},
+        {W::kToTraditional, QStringLiteral("国家\r\n\r\n个人资料\r\n"),
+         QStringLiteral("國家\r\n\r\n個人資料\r\n")},
+        {W::kClear, QStringLiteral("一\r\n二\r\n"), QString()},
+    };
+    enum class Undo { Keys, Menu };
+    for (const Case& c : cases) {
+        for (Undo undo : {Undo::Keys, Undo::Menu}) {
+            SCOPED_TRACE(c.button);
+            SCOPED_TRACE(undo == Undo::Keys ? "Ctrl+Z" : "the context menu's Undo");
+            box()->setText(c.before);
+            click(c.button);
+            ASSERT_EQ(box()->text(), c.after);
+            if (undo == Undo::Keys)
+                QTest::keySequence(box(), QKeySequence::Undo);
+            else
+                ASSERT_TRUE(testing::chooseFromContextMenu(box()->viewport(), "Undo"));
+            EXPECT_EQ(box()->text(), c.before);
+            QTest::keySequence(box(), QKeySequence::Redo);
+            EXPECT_EQ(box()->text(), c.after);
+        }
+    }
+}
+
+TEST_F(ConverterWindowTest, TypingOverTheSelectionStaysUndoableAndOneWriteBackIsKept) {
+    // The prompt is selected when the window opens: typing replaces it, and Undo brings it back.
+    QTest::keyClicks(box(), QStringLiteral("x"));
+    ASSERT_EQ(box()->text(), QStringLiteral("x"));
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), kPrompt);
+
+    // Each whole-text write keeps one step back, the text before it.
+    box()->setText(QStringLiteral("国"));
+    click(W::kToTraditional);
+    click(W::kClear);
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), QStringLiteral("國"));
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), QStringLiteral("國"));
+
+    // A button that changes nothing adds no step: Undo still takes 清空 back.
+    click(W::kClear);
+    box()->setText(QStringLiteral("abc"));
+    click(W::kClear);
+    click(W::kToTraditional);
+    QTest::keySequence(box(), QKeySequence::Undo);
+    EXPECT_EQ(box()->text(), QStringLiteral("abc"));
 }
 
 TEST_F(ConverterWindowTest, CopyPutsTheBoxTextOnTheClipboardAsItIs) {
@@ -177,6 +277,8 @@ TEST_F(ConverterWindowTest, HugeAndHostileTextsSurvive) {
         click(W::kToSimplified);
         EXPECT_EQ(box()->text(), QString(c.traditional).replace(QChar(u'國'), QChar(u'国')))
             << c.name;
+        QTest::keySequence(box(), QKeySequence::Undo);
+        EXPECT_EQ(box()->text(), c.traditional) << c.name;
     }
 }
 

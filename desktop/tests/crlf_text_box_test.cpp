@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <QTextDocument>
 
 namespace tessly {
 namespace {
@@ -50,6 +51,38 @@ TEST(CrLfTextBox, TypedLineBreaksReadAsCrLf) {
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc\r\n"));
     box.undo();
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
+}
+
+TEST(CrLfTextBox, ReplacingTheWholeTextIsOneStepThatUndoTakesBack) {
+    struct Case {
+        const char* name;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {"lines to one", QStringLiteral("a\r\nb\r\n"), QStringLiteral("c")},
+        {"to empty", QStringLiteral("a\r\nb"), QString()},
+        {"from empty", QString(), QStringLiteral("x\r\n\r\ny\r\n")},
+        {"characters kept as they are", QStringLiteral("a\u00A0b\u2028c") + QChar(0),
+         QStringLiteral("d\u00A0")},
+    };
+    CrLfTextBox box(nullptr);
+    for (const Case& c : cases) {
+        box.setText(c.before);
+        box.replaceText(c.after);
+        EXPECT_EQ(box.text(), c.after) << c.name;
+        box.undo();
+        EXPECT_EQ(box.text(), c.before) << c.name;
+        box.redo();
+        EXPECT_EQ(box.text(), c.after) << c.name;
+    }
+}
+
+TEST(CrLfTextBox, ReplacingWithTheSameTextIsNoStep) {
+    CrLfTextBox box(nullptr);
+    box.setText(QStringLiteral("a\r\nb"));
+    box.replaceText(QStringLiteral("a\r\nb"));
+    EXPECT_FALSE(box.document()->isUndoAvailable());
 }
 
 }  // namespace

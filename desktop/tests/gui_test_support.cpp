@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "desktop/fonts.h"
 
@@ -25,6 +28,29 @@ void typeText(QWidget* widget, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+bool chooseFromContextMenu(QWidget* target, const char* entry) {
+    const QPoint at(10, 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    // An entry reads as its text without the mnemonic mark and the shortcut ("&Undo\tCtrl+Z").
+    const auto actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [entry](QAction* a) {
+        return a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) ==
+               QLatin1String(entry);
+    });
+    if (found == actions.end()) {
+        menu->close();
+        return false;
+    }
+    QAction* action = *found;
+    menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+    return QApplication::activePopupWidget() == nullptr;
 }
 
 QPoint centreOf(QWidget* window, const char* name) {

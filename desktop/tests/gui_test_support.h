@@ -37,6 +37,11 @@ void clickAt(QWidget* window, QPoint point);
 // Types text key by key, as a keyboard would (QTest's key helpers accept ASCII only).
 void typeText(QWidget* widget, const QString& text);
 
+// Right-clicks `target` (a box, or a multi-line box's viewport) and chooses the entry of its
+// context menu that reads `entry` ("Undo", "Delete") with the keyboard. False if no menu opened, if
+// it has no such entry, or if it stays open.
+bool chooseFromContextMenu(QWidget* target, const char* entry);
+
 // The control of that name, or a test failure.
 template <class Control>
 Control* control(QWidget* window, const char* name) {

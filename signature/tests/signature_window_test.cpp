@@ -94,6 +94,54 @@ TEST_F(SignatureWindowTest, EachRestylingButtonRewritesTheWholeBox) {
     }
 }
 
+TEST_F(SignatureWindowTest, EachRestylingAndClearIsOneStepThatUndoTakesBack) {
+    struct Case {
+        const char* button;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {W::kAddSpaces, QStringLiteral("个性签名"), QStringLiteral("个 性 签 名")},
+        {W::kAddSymbols, QStringLiteral("个性签名"), QStringLiteral("↗℡个性签名╰☆")},
+        {W::kToTraditional, QStringLiteral("QQ个人资料"), QStringLiteral("QQ個人資料")},
+        {W::kToMartian, QStringLiteral("个性签名"), QStringLiteral("個悻签洺")},
+        {W::kClear, QStringLiteral("个性签名"), QString()},
+    };
+    enum class Undo { Keys, Menu };
+    for (const Case& c : cases) {
+        for (Undo undo : {Undo::Keys, Undo::Menu}) {
+            SCOPED_TRACE(c.button);
+            SCOPED_TRACE(undo == Undo::Keys ? "Ctrl+Z" : "the context menu's Undo");
+            box()->setText(c.before);
+            click(c.button);
+            expectShown(c.after);
+            if (undo == Undo::Keys)
+                QTest::keySequence(box(), QKeySequence::Undo);
+            else
+                ASSERT_TRUE(testing::chooseFromContextMenu(box(), "Undo"));
+            expectShown(c.before);
+            QTest::keySequence(box(), QKeySequence::Redo);
+            expectShown(c.after);
+        }
+    }
+}
+
+TEST_F(SignatureWindowTest, TypingStaysUndoableAndOneWriteBackIsKept) {
+    box()->selectAll();
+    QTest::keyClicks(box(), QStringLiteral("x"));
+    expectShown(QStringLiteral("x"));
+    QTest::keySequence(box(), QKeySequence::Undo);
+    expectShown(QStringLiteral("个性签名"));
+
+    // Each restyling keeps one step back, the text before it.
+    click(W::kAddSymbols);
+    click(W::kAddSpaces);
+    QTest::keySequence(box(), QKeySequence::Undo);
+    expectShown(QStringLiteral("↗℡个性签名╰☆"));
+    QTest::keySequence(box(), QKeySequence::Undo);
+    expectShown(QStringLiteral("↗℡个性签名╰☆"));
+}
+
 TEST_F(SignatureWindowTest, ButtonsCombineInTheOrderClicked) {
     click(W::kAddSymbols);
     click(W::kAddSpaces);
