@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
+#include "app/display.h"
+#include "app/launcher_window.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
-#include "app/launcher_window.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const auto application = tessly::openApplication(argc, argv);
     tessly::setUpApplication();
 
     tessly::SystemDesktop desktop;
