@@ -2,6 +2,7 @@
 #include "group_names/group_names_window.h"
 
 #include "desktop/byte_limited_line_edit.h"
+#include "desktop/one_line_box.h"
 #include "text/lines.h"
 
 namespace tessly {
@@ -38,7 +39,7 @@ Form2::Form2(Desktop& desktop)
     };
     for (const GroupNameBox& row : kBoxes) {
         QLineEdit* box =
-            row.limited ? new ByteLimitedLineEdit(kGroupNameBytes, this) : new QLineEdit(this);
+            row.limited ? new ByteLimitedLineEdit(kGroupNameBytes, this) : new OneLineBox(this);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(168, row.top, 175, 14);
         box->setFrame(false);

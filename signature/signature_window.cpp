@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "converter/script_mapping.h"
+#include "desktop/one_line_box.h"
 #include "desktop/site.h"
 #include "signature/martian_script.h"
 #include "signature/signature_rules.h"
@@ -21,7 +22,7 @@ Form5::Form5(Desktop& desktop)
     : SkinnedWindow(WindowKind::Tool, {372, 316}, QStringLiteral(":/skins/form5.svg"),
                     site::titleWith(u"QQ个性签名美化工具")),
       desktop_(desktop) {
-    Text1 = addControl<QLineEdit>("Text1", {13, 111, 345, 14});
+    Text1 = addControl<OneLineBox>("Text1", {13, 111, 345, 14});
     Text1->setFrame(false);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     // No limit: a line edit otherwise stops at 32,767 characters.
