@@ -20,26 +20,35 @@ expect_refusal() {
 }
 
 cookie=$(mktemp)
-trap 'kill $XVFB_PID 2>/dev/null || true; rm -f "$cookie"' EXIT
+xvfb=
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$cookie"' EXIT
+ours_answers() { kill -0 "$xvfb" && XAUTHORITY=$cookie xdpyinfo -display "$display"; }
 
-# A server that wants a cookie the program does not have.
-xauth -q -f "$cookie" add ":0" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-start_xvfb -auth "$cookie"
-xauth -q -f "$cookie" add "$XVFB_DISPLAY" . "$(xauth -f "$cookie" list | awk 'NR==1 {print $3}')"
-wait_for 20 "Xvfb does not answer its cookie" env XAUTHORITY="$cookie" xdpyinfo -display "$XVFB_DISPLAY"
-refused=$XVFB_DISPLAY
+# A server that wants a cookie the program does not have, on a display number of its own, far
+# above those that xvfb-run and Xvfb -displayfd hand out (another number if that one is taken).
+for number in $(shuf -i 600-999 -n 5); do
+    [ -e "/tmp/.X$number-lock" ] && continue
+    display=":$number"
+    xauth -q -f "$cookie" add "$display" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    Xvfb "$display" -auth "$cookie" -nolisten tcp -noreset >/dev/null 2>&1 &
+    xvfb=$!
+    poll 20 ours_answers && break
+    kill "$xvfb" 2>/dev/null || true
+    xvfb=
+done
+[ -n "$xvfb" ] || fail "no X server of its own started"
 
 expect_refusal "no DISPLAY" "no display: DISPLAY is not set. Start Tessly" -u DISPLAY
 expect_refusal "connection refused" \
-    "the X server at DISPLAY=$refused refused the connection (Authorization required" \
-    DISPLAY="$refused" XAUTHORITY=/nonexistent
+    "the X server at DISPLAY=$display refused the connection (Authorization required" \
+    DISPLAY="$display" XAUTHORITY=/nonexistent
 
 # A server that died without cleaning up: its socket is left, nothing accepts on it.
-kill -KILL "$XVFB_PID"
-wait_for 10 "Xvfb still runs" process_gone "$XVFB_PID"
-[ -S "/tmp/.X11-unix/X${refused#:}" ] || fail "the dead server left no socket"
-expect_refusal "dead X server" "no X server answers at DISPLAY=$refused. Start Tessly" DISPLAY="$refused"
-rm -f "/tmp/.X11-unix/X${refused#:}" "/tmp/.X${refused#:}-lock"
+kill -KILL "$xvfb"
+wait_for 10 "Xvfb still runs" process_gone "$xvfb"
+[ -S "/tmp/.X11-unix/X$number" ] || fail "the dead server left no socket"
+expect_refusal "dead X server" "no X server answers at DISPLAY=$display. Start Tessly" DISPLAY="$display"
+[ "$(tr -d ' \n' <"/tmp/.X$number-lock")" = "$xvfb" ] && rm -f "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock"
 
 # The filter, with no display at all.
 out=$(printf '干杯\n头发\n' | env -u DISPLAY -u WAYLAND_DISPLAY "$TESSLY_TEXT" traditional)
