@@ -3,6 +3,7 @@
 
 #include "app/display.h"
 #include "app/launcher_window.h"
+#include "desktop/clipboard_manager.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 
@@ -13,7 +14,8 @@ int main(int argc, char* argv[]) {
     tessly::SystemDesktop desktop;
     tessly::Form1 launcher(desktop);
     launcher.show();
-    // Returning from the event loop (not exiting) lets Qt hand the clipboard over to a clipboard
-    // manager, so the last copied text outlives the program.
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The last copied text outlives the program where a clipboard manager runs.
+    tessly::handClipboardToManager();
+    return status;
 }
