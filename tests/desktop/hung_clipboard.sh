@@ -33,6 +33,8 @@ paste_case() {
     wait_for 10 "$name: the copy does not arrive" clipboard_now_is_not "$sentinel"
     before=$(clipboard_now)
     click_all "$window" "$box"
+    # Qt gives keys to its window that has the focus: the one clicked, once the focus is there.
+    wait_for 10 "$name: the window does not take the focus" window_active "$window"
     xdotool key --window "$window" ctrl+a
     [ "$selection" = primary ] && hold_clipboard "sentinel"
     # The owner that stops answering, once it has the selection.

@@ -16,6 +16,7 @@ click "$signature" 136 152                          # 加符号
 click "$signature" 328 200                          # 复制
 expect_clipboard "↗℡个性签名╰☆" "signature copy"
 wmctrl -i -c "$signature"
+wait_for 10 "the signature window did not close" window_gone "$signature"  # it covers 繁体字转换
 
 click "$launcher" 322 315                           # 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
