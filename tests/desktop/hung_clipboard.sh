@@ -58,8 +58,9 @@ paste_case() {
         fail "$name, $route: the box's text was lost or changed: $(clipboard_text)"
     elapsed=$(($(now_ms) - start))
     kill -0 "$TESSLY_PID" || fail "$name, $route: the program ended"
+    # Let go, xclip ends by itself if the copy took its selection.
     kill -CONT "$HUNG"
-    kill "$HUNG"
+    kill "$HUNG" 2>/dev/null || true
     wait "$HUNG" || true
     HUNG=
     # At least the 5 s wait, or the stopped owner was never asked; under two such waits.
