@@ -14,6 +14,9 @@ selection_is() { [ "$(timeout 2 xclip -o -selection "$1" 2>/dev/null)" = "$2" ];
 # The clipboard's bytes, read with a short wait: the program may be frozen in a paste.
 clipboard_now() { timeout 0.5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | od -An -tx1 | tr -d ' \n'; }
 clipboard_now_is() { [ "$(clipboard_now)" = "$1" ]; }
+expect_clipboard_bytes() {
+    poll 10 clipboard_now_is "$1" || fail "$2 was lost or changed: $(clipboard_text)"
+}
 clipboard_now_is_not() { [ -n "$(clipboard_now)" ] && [ "$(clipboard_now)" != "$1" ]; }
 pointer_grabbed() { ! "$X_PROBE" pointer-free; }
 sentinel=$(printf 'sentinel' | od -An -tx1 | tr -d ' \n')
@@ -26,7 +29,7 @@ click_all() {
 
 # paste_case WINDOW NAME BOX-POINT COPY-POINTS ROUTE SELECTION
 paste_case() {
-    local window=$1 name=$2 box=$3 copy=$4 route=$5 selection=$6 before start elapsed
+    local window=$1 name=$2 box=$3 copy=$4 route=$5 selection=$6 before took watch elapsed
     # What the window's copy gives before the paste: the box's text.
     hold_clipboard "sentinel"
     click_all "$window" "$copy"
@@ -42,7 +45,10 @@ paste_case() {
     HUNG=$!
     wait_for 10 "xclip does not hold the $selection selection" selection_is "$selection" held
     kill -STOP "$HUNG"
-    start=$(now_ms)
+    # The copy after the paste makes the program the clipboard's owner once it answers again.
+    took=$(mktemp)
+    "$X_PROBE" owner-change CLIPBOARD 60 >"$took" &
+    watch=$!
     case $route in
         Ctrl+V) xdotool key --window "$window" ctrl+v ;;
         Shift+Insert) xdotool key --window "$window" shift+Insert ;;
@@ -52,12 +58,11 @@ paste_case() {
             xdotool key p ;;
         middle) xdotool mousemove --window "$window" "${box%,*}" "${box#*,}" click 2 ;;
     esac
-    # The copy, queued behind the paste, shows the box's text once the program answers again.
     click_all "$window" "$copy"
-    poll 30 clipboard_now_is "$before" ||
-        fail "$name, $route: the box's text was lost or changed: $(clipboard_text)"
-    elapsed=$(($(now_ms) - start))
+    wait "$watch" || fail "$name, $route: the program did not answer within 60 s"
+    elapsed=$(cat "$took")
     kill -0 "$TESSLY_PID" || fail "$name, $route: the program ended"
+    expect_clipboard_bytes "$before" "$name, $route: the box's text"
     # Let go, xclip ends by itself if the copy took its selection.
     kill -CONT "$HUNG"
     kill "$HUNG" 2>/dev/null || true

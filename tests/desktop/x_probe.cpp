@@ -3,6 +3,8 @@
 // manager:
 //   x_probe pointer-free              status 0 when no client holds the pointer (a drag's grab)
 //   x_probe owner SELECTION           prints the window that owns the selection, 0x0 for none
+//   x_probe owner-change SELECTION S  waits up to S seconds for the selection to change owners;
+//       prints how many milliseconds that took (timed here, not by a shell busy starting commands)
 //   x_probe clipboard-manager MODE    holds CLIPBOARD_MANAGER until killed. "answers": on a
 //       program's SAVE_TARGETS it takes the clipboard's text and says so, then serves that text
 //       once the clipboard has no owner (the freedesktop.org hand-over); "silent": it never
@@ -10,12 +12,14 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -49,6 +53,20 @@ int pointerFree(xcb_connection_t* c, xcb_window_t root) {
         return 1;
     xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
     xcb_flush(c);
+    return 0;
+}
+
+int ownerChange(xcb_connection_t* c, xcb_atom_t selection, int seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const xcb_window_t first = owner(c, selection);
+    while (owner(c, selection) == first) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds))
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::printf("%lld\n", static_cast<long long>(took.count()));
     return 0;
 }
 
@@ -185,29 +203,20 @@ int Manager::run() {
 }
 
 int usage() {
-    std::fputs("usage: x_probe pointer-free | owner SELECTION | clipboard-manager answers|silent\n",
-               stderr);
+    std::fputs(
+        "usage: x_probe pointer-free | owner SELECTION | owner-change SELECTION SECONDS |\n"
+        "       clipboard-manager answers|silent\n",
+        stderr);
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc < 2)
-        return usage();
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        std::fputs("x_probe: cannot connect to the X server\n", stderr);
-        return 1;
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber; ++i)
-        xcb_screen_next(&screens);
-    const xcb_window_t root = screens.data->root;
+// The command's status; the connection is closed by the caller.
+int run(xcb_connection_t* c, xcb_window_t root, int argc, char* argv[]) {
     const std::string_view command = argv[1];
     if (command == "pointer-free" && argc == 2)
         return pointerFree(c, root);
+    if (command == "owner-change" && argc == 4)
+        return ownerChange(c, atom(c, argv[2]), std::atoi(argv[3]));
     if (command == "owner" && argc == 3) {
         std::printf("0x%x\n", owner(c, atom(c, argv[2])));
         return 0;
@@ -220,4 +229,26 @@ int main(int argc, char* argv[]) {
         return Manager(c, window, std::strcmp(argv[2], "answers") == 0).run();
     }
     return usage();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2)
+        return usage();
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        std::fputs("x_probe: cannot connect to the X server\n", stderr);
+        return 1;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    // Closed on every way out: a sanitizer build counts a connection left open as a leak and
+    // changes the status.
+    const int status = run(c, screens.data->root, argc, argv);
+    xcb_disconnect(c);
+    return status;
 }
