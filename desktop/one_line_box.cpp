@@ -137,7 +137,10 @@ void OneLineBox::contextMenuEvent(QContextMenuEvent* event) {
             });
         connect(
             addEntry(menu, "Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText()),
-            &QAction::triggered, this, &QLineEdit::del);
+            &QAction::triggered, this, [this] {
+                del();
+                endUndoStep();
+            });
     }
     menu->addSeparator();
     connect(addEntry(menu, "Select All", QKeySequence::SelectAll, "edit-select-all",

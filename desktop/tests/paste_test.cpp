@@ -211,6 +211,10 @@ TEST(Paste, OneLineBoxMenuEntriesAct) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("world"));
     choose("edit-delete");
     EXPECT_EQ(box.text(), QStringLiteral("hello "));
+    // A deletion is an undo step of its own, as in QLineEdit: typing after it undoes apart.
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("hello "));
     choose("edit-paste");
     EXPECT_EQ(box.text(), QStringLiteral("hello world"));
     choose("edit-undo");
