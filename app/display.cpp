@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace tessly {
@@ -26,6 +27,7 @@ struct Logged {
 // error, so that is captured too, to become part of the one line.
 struct Attempt {
     QtMessageHandler previous = nullptr;
+    std::mutex loggedLock;  // Qt may log from its own threads meanwhile
     std::vector<Logged> logged;
     std::FILE* captured = nullptr;
     int standardError = -1;
@@ -93,6 +95,7 @@ QString diagnosis(const QByteArray& written, const QString& qtMessage) {
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard<std::mutex> hold(attempt->loggedLock);
     if (type != QtFatalMsg) {
         attempt->logged.push_back(
             {type, context.file, context.line, context.function, context.category, text});
