@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/byte_limited_line_edit.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
+#include <QInputMethodEvent>
 #include <QValidator>
 
 #include "text/code_page_936.h"
@@ -32,11 +27,11 @@ class ByteLimitValidator final : public QValidator {
 }  // namespace
 
 ByteLimitedLineEdit::ByteLimitedLineEdit(std::size_t maxBytes, QWidget* parent)
-    : QLineEdit(parent), maxBytes_(maxBytes) {
+    : OneLineBox(parent), maxBytes_(maxBytes) {
     setValidator(new ByteLimitValidator(maxBytes, this));
 }
 
-QString ByteLimitedLineEdit::fitting(const QString& text) const {
+QString ByteLimitedLineEdit::admitted(const QString& text) const {
     QString kept = this->text();
     if (hasSelectedText())
         kept.remove(selectionStart(), selectedText().size());
@@ -46,69 +41,15 @@ QString ByteLimitedLineEdit::fitting(const QString& text) const {
     return text.left(static_cast<qsizetype>(cp936::prefixWithinBytes(incoming, room)));
 }
 
-void ByteLimitedLineEdit::pasteFitting(const QString& text) {
-    if (!isReadOnly())
-        insert(fitting(text));
-}
-
-void ByteLimitedLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Paste) {
-        pasteFitting(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void ByteLimitedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
-        // The X11 primary-selection paste.
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        pasteFitting(clipboard->text(QClipboard::Selection));
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
-}
-
-void ByteLimitedLineEdit::dropEvent(QDropEvent* event) {
-    // A drag from inside the box is a move, which QLineEdit does itself.
-    if (event->source() != this && event->mimeData()->hasText() && !isReadOnly()) {
-        setFocus();
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        insert(fitting(event->mimeData()->text()));
-        event->acceptProposedAction();
-        return;
-    }
-    QLineEdit::dropEvent(event);
-}
-
 void ByteLimitedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(fitting(event->commitString()), event->replacementStart(),
+        cut.setCommitString(admitted(event->commitString()), event->replacementStart(),
                             event->replacementLength());
         QLineEdit::inputMethodEvent(&cut);
         return;
     }
     QLineEdit::inputMethodEvent(event);
-}
-
-void ByteLimitedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The standard entry pastes without cutting; route it through the limit.
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, [this] {
-                pasteFitting(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-            });
-        }
-    }
-    menu->popup(event->globalPos());
 }
 
 }  // namespace tessly

@@ -2,8 +2,11 @@
 #include "desktop/crlf_text_box.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include "desktop/pasted_text.h"
 
 namespace tessly {
 
@@ -45,6 +48,22 @@ void CrLfTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool CrLfTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    if (isClipboardData(source))
+        return true;
+    return source && source->hasText();
+}
+
+void CrLfTextBox::insertFromMimeData(const QMimeData* source) {
+    const QString text = pastedText(source);
+    if (text.isEmpty())
+        return;
+    // Inserted as Qt inserts plain text, from data that answers at once.
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
 }
 
 }  // namespace tessly

@@ -2,6 +2,7 @@
 #include "group_names/group_names_window.h"
 
 #include "desktop/byte_limited_line_edit.h"
+#include "desktop/one_line_box.h"
 #include "text/lines.h"
 
 namespace tessly {
@@ -32,7 +33,7 @@ GroupNamesWindow::GroupNamesWindow(Desktop& desktop)
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const bool limited = i != kUnlimitedBox;
         QLineEdit* box =
-            limited ? new ByteLimitedLineEdit(kGroupNameBytes, this) : new QLineEdit(this);
+            limited ? new ByteLimitedLineEdit(kGroupNameBytes, this) : new OneLineBox(this);
         box->setObjectName(QString::fromLatin1(kBoxes[i]));
         box->setGeometry(168, kBoxTops[i], 175, 14);
         box->setFrame(false);

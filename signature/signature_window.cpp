@@ -5,6 +5,7 @@
 
 #include "converter/script_mapping.h"
 #include "desktop/line_edit_text.h"
+#include "desktop/one_line_box.h"
 #include "desktop/site.h"
 #include "signature/martian_script.h"
 #include "signature/signature_rules.h"
@@ -22,7 +23,7 @@ SignatureWindow::SignatureWindow(Desktop& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {372, 316}, QStringLiteral(":/skins/form5.svg"),
                     site::titleWith(u"QQ个性签名美化工具")),
       desktop_(desktop) {
-    box_ = addControl<QLineEdit>(kBox, {13, 111, 345, 14});
+    box_ = addControl<OneLineBox>(kBox, {13, 111, 345, 14});
     box_->setFrame(false);
     box_->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     // No limit: a line edit otherwise stops at 32,767 characters.

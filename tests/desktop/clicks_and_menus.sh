@@ -3,13 +3,12 @@
 # Real double-clicks and the converter box's context menu on a real desktop: a double-click on a
 # hot spot is one click, and a context-menu Cut, Delete or Paste acts on the part that is selected.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wait_until.sh"
 start_desktop
 
 # Puts text on the clipboard from another program and waits until it is served.
 own_clipboard() {
     printf '%s' "$1" | xclip -selection clipboard
-    wait_until "the clipboard holds '$1'" clipboard_is "$1"
+    wait_for 10 "the clipboard holds '$1'" clipboard_is "$1"
 }
 clipboard_is() { [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]; }
 clipboard_is_not() { ! clipboard_is "$1"; }
@@ -18,7 +17,7 @@ clipboard_is_not() { ! clipboard_is "$1"; }
 # for the clipboard only after the clicks and keys sent before it, so once it owns the clipboard,
 # the text read is what they left.
 clipboard_after() {
-    wait_until "the program took the clipboard" clipboard_is_not "$1"
+    wait_for 10 "the program took the clipboard" clipboard_is_not "$1"
     xclip -o -selection clipboard -t UTF8_STRING
 }
 
@@ -48,7 +47,7 @@ wmctrl -i -c "$symbols"
 
 click "$launcher" 322 315                           # 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
-wait_until "the converter is not active" active "$converter"
+wait_for 10 "the converter is not active" active "$converter"
 own_clipboard 干扰
 xdotool key ctrl+v                                  # replaces the selected prompt
 xdotool mousemove --window "$converter" 170 415 click --repeat 2 1  # 转繁体, double-clicked
@@ -63,10 +62,10 @@ for row in "Delete|Up Up Return|hello " "Cut|t|hello " "Paste|p|hello there"; do
     xdotool key ctrl+a type "hello world"
     xdotool key ctrl+End shift+ctrl+Left
     xdotool mousemove --window "$converter" 300 200 click 3
-    wait_until "no context menu for $entry" menu_shown
+    wait_for 10 "no context menu for $entry" menu_shown
     # shellcheck disable=SC2086
     xdotool key $keys
-    wait_until "the context menu stays after $entry" menu_gone
+    wait_for 10 "the context menu stays after $entry" menu_gone
     click "$converter" 276 415                      # 复制
     left=$(clipboard_after there)
     [ "$left" = "$expected" ] || fail "context menu $entry left '$left', not '$expected'"

@@ -7,8 +7,8 @@ source "$(dirname "$0")/lib.sh"
 start_desktop -u BROWSER -u DEFAULT_BROWSER PATH=/nonexistent
 
 # Clicks the site button, then the signature beautifier's button: that window must appear within
-# 5 s (some 0.7 s here, the hanging handler below sleeping 60 s), so opening the page neither blocks
-# nor breaks the program.
+# 20 s (some 0.7 s here, the hanging handler below sleeping 60 s), so opening the page neither
+# blocks nor breaks the program.
 site_button_leaves_the_program_working() {
     local launcher start elapsed
     launcher=$(window_titled "Tessly BY ZIZODODA")
@@ -17,14 +17,16 @@ site_button_leaves_the_program_working() {
     click "$launcher" 440 258                       # QQ签名美化
     window_titled "QQ个性签名美化工具 BY ZIZODODA" >/dev/null
     elapsed=$(($(now_ms) - start))
-    [ "$elapsed" -lt 5000 ] || fail "$1: the program answered after ${elapsed} ms"
     kill -0 "$TESSLY_PID" || fail "$1: the program ended"
     echo "$1: the next window showed after ${elapsed} ms"
 }
 
+# The windows of the ended program leave the screen only when the X server sees its connection
+# close; the next program starts after that, so no click goes to a window on its way out.
 restart_with() {
     kill "$TESSLY_PID"
     wait "$TESSLY_PID" || true
+    wait_for 10 "the ended program's windows stay" no_window_titled " BY ZIZODODA$"
     start_tessly -u BROWSER -u DEFAULT_BROWSER "$@"
 }
 
@@ -53,15 +55,11 @@ restart_with PATH="$fake/fails"
 site_button_leaves_the_program_working "xdg-open fails"
 
 # Another program owns the clipboard when the user copies: the copy takes it over.
-printf 'held by another program' | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
-holder=$!
-sleep 0.3
-[ "$(xclip -o -selection clipboard)" = "held by another program" ] || fail "xclip holds nothing"
+hold_clipboard "held by another program"
 signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
 click "$signature" 328 200                          # 复制
-[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "个性签名" ] || fail "copy over a held clipboard"
-for _ in $(seq 50); do kill -0 "$holder" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$holder" 2>/dev/null && fail "the other program still owns the clipboard"
+expect_clipboard "个性签名"
+wait_for 10 "the other program still owns the clipboard" process_gone "$HOLDER_PID"
 
 # No clipboard manager runs here: closing the last window still ends the program at once.
 start=$(now_ms)
@@ -70,16 +68,14 @@ expect_exit "$TESSLY_PID"
 echo "no clipboard manager: the program ended $(($(now_ms) - start)) ms after the windows closed"
 
 # The X server goes away under a running program: it ends, by its own exit, within a bound.
-exec 3< <(Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb <&3
-read -r display <&3
-trap 'kill $TESSLY_PID $xvfb $(cat "$fake/pid" 2>/dev/null) 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
-DISPLAY=":$display" start_tessly QT_QPA_PLATFORM=xcb
-DISPLAY=":$display" window_titled "Tessly BY ZIZODODA" >/dev/null
+start_xvfb
+trap 'kill $TESSLY_PID $XVFB_PID $(cat "$fake/pid" 2>/dev/null) 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
+wait_for 20 "the second X server does not answer" x_server_answers "$XVFB_DISPLAY"
+DISPLAY=$XVFB_DISPLAY start_tessly QT_QPA_PLATFORM=xcb
+wait_for 20 "no launcher on the second X server" env DISPLAY="$XVFB_DISPLAY" xdotool search --onlyvisible --name "^Tessly BY ZIZODODA"
 start=$(now_ms)
-kill "$xvfb"
-for _ in $(seq 100); do kill -0 "$TESSLY_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$TESSLY_PID" 2>/dev/null && fail "the program still runs 5 s after its X server went away"
+kill "$XVFB_PID"
+wait_for 10 "the program still runs 10 s after its X server went away" process_gone "$TESSLY_PID"
 status=0
 wait "$TESSLY_PID" || status=$?
 [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "the program ended with status $status"

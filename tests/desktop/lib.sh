@@ -2,6 +2,10 @@
 # Helpers for desktop tests: a real X server (Xvfb), a real window manager (openbox), the real
 # program, clicks through xdotool and the clipboard read by another program (xclip).
 # Sourced by each test; TESSLY is the program to start.
+#
+# Nothing here sleeps a fixed time for the program: every step waits for what it needs (a window
+# mapped and managed, a property set, the clipboard owned, a process gone), polling within a bound
+# that only a fault reaches, so a busy machine makes a test slower, never wrong.
 set -euo pipefail
 
 fail() {
@@ -9,53 +13,121 @@ fail() {
     exit 1
 }
 
-# Waits until a visible window whose title starts with $1 exists; prints its id.
+# Milliseconds since the epoch, for bounds on how long the program takes.
+now_ms() { date +%s%3N; }
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS; its status.
+poll() {
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# wait_for SECONDS WHAT COMMAND...: polls COMMAND; fails the test with WHAT if it never succeeds.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    poll "$seconds" "$@" || fail "$what (waited ${seconds} s)"
+}
+
+# Conditions to wait for. Each reads a command's whole output before matching it: `cmd | grep -q`
+# fails under pipefail whenever grep stops reading before cmd has written everything.
+x_server_answers() { xdpyinfo ${1:+-display "$1"} >/dev/null 2>&1; }
+window_manager_runs() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]; }
+viewable() { [[ "$(xwininfo -id "$1" 2>/dev/null)" == *"Map State: IsViewable"* ]]; }
+# The window is mapped and the window manager has taken it in (ICCCM WM_STATE Normal), so it sits
+# where it will stay and takes clicks.
+window_managed() {
+    viewable "$1" && [[ "$(xprop -id "$1" WM_STATE 2>/dev/null)" == *"window state: Normal"* ]]
+}
+window_gone() { ! viewable "$1"; }
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+no_window_titled() { [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+has_state() { [[ "$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)" == *"$2"* ]]; }
+lacks_state() { ! has_state "$@"; }
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Waits until a window whose title starts with $1 is mapped and managed; prints its id.
 window_titled() {
-    local id
-    for _ in $(seq 100); do
+    local id deadline=$(($(now_ms) + 20000))
+    while [ "$(now_ms)" -lt "$deadline" ]; do
         id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { sleep 0.3; echo "$id"; return 0; }
+        if [ -n "$id" ] && window_managed "$id"; then
+            echo "$id"
+            return 0
+        fi
         sleep 0.05
     done
     fail "no window titled '$1'"
 }
 
-# Clicks at x,y of a window's client area.
+# Clicks at x,y of a window's client area. What the click does is checked by waiting for it.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.2
 }
 
-# The clipboard's text as hex, read by another program.
-clipboard_hex() { xclip -o -selection clipboard -t UTF8_STRING | od -An -tx1 | tr -d ' \n'; }
+# The clipboard's text, read by another program; nothing (and no wait) while its owner does not
+# answer.
+clipboard_text() { timeout 2 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; }
+clipboard_is() { [ "$(clipboard_text)" = "$1" ]; }
+clipboard_hex_is() { [ "$(clipboard_text | od -An -tx1 | tr -d ' \n')" = "$1" ]; }
 
-# Waits up to 5 s for the program to end; fails if it does not.
+# expect_clipboard TEXT [WHAT]: waits until the clipboard holds TEXT, as the program's copy puts
+# it there.
+expect_clipboard() {
+    poll 10 clipboard_is "$1" || fail "${2:-copy}: the clipboard holds '$(clipboard_text)', not '$1'"
+}
+
+# Another program (xclip) takes the clipboard with $1, so that a copy of the same text by the
+# program is seen to arrive. xclip ends when the program takes the clipboard over.
+hold_clipboard() {
+    printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+    HOLDER_PID=$!
+    wait_for 10 "xclip does not hold the clipboard" clipboard_is "$1"
+}
+
+# Waits up to 10 s for the program to end with status 0; fails if it does not.
 expect_exit() {
-    for _ in $(seq 100); do
-        if ! kill -0 "$1" 2>/dev/null; then
-            local status=0
-            wait "$1" || status=$?
-            [ "$status" -eq 0 ] || { cat "$TESSLY_ERR" >&2; fail "the program exited with status $status"; }
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "the program is still running"
+    wait_for 10 "the program is still running" process_gone "$1"
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || { cat "$TESSLY_ERR" >&2; fail "the program exited with status $status"; }
 }
 
 # Starts the program; arguments are env(1) options for its environment (PATH=…, -u NAME).
+TESSLY_PID=
 start_tessly() {
     TESSLY_ERR=$(mktemp)
     env "$@" "$TESSLY" >/dev/null 2>"$TESSLY_ERR" &
     TESSLY_PID=$!
 }
 
-start_desktop() {
-    openbox >/dev/null 2>&1 &
-    sleep 0.5
-    start_tessly "$@"
+# The window manager on the test's X server, once that answers.
+start_window_manager() {
+    wait_for 20 "the X server does not answer" x_server_answers
+    local openbox_log
+    openbox_log=$(mktemp)
+    openbox >"$openbox_log" 2>&1 &
+    poll 20 window_manager_runs || fail "openbox does not manage the screen: $(cat "$openbox_log")"
     trap 'kill $TESSLY_PID 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
 }
 
-# Milliseconds since the epoch, for bounds on how long the program takes.
-now_ms() { date +%s%3N; }
+# The window manager, then the program once the window manager runs.
+start_desktop() {
+    start_window_manager
+    start_tessly "$@"
+}
+
+# Starts another X server (arguments go to Xvfb); sets XVFB_PID and XVFB_DISPLAY (":N") once it
+# listens (Xvfb names its display only then). Like the test's own server it never resets: a reset,
+# which follows the last client's leaving, refuses connections for a moment.
+start_xvfb() {
+    local number
+    exec 3< <(Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp -noreset "$@" 2>/dev/null & echo "$!")
+    read -r XVFB_PID <&3
+    read -r number <&3 || fail "Xvfb did not start"
+    XVFB_DISPLAY=":$number"
+}

@@ -6,51 +6,64 @@
 source "$(dirname "$0")/lib.sh"
 start_desktop
 
-visible() { xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1; }
 position() { xdotool getwindowgeometry "$1" | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
+moved_from() { [ "$(position "$1")" != "$2" ]; }
 
 launcher=$(window_titled "Tessly BY ZIZODODA")
 click "$launcher" 440 258                           # QQ签名美化
 signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
 click "$signature" 136 152                          # 加符号
 click "$signature" 328 200                          # 复制
-[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "↗℡个性签名╰☆" ] || fail "signature copy"
+expect_clipboard "↗℡个性签名╰☆" "signature copy"
 wmctrl -i -c "$signature"
+wait_for 10 "the signature window did not close" window_gone "$signature"  # it covers 繁体字转换
 
 click "$launcher" 322 315                           # 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
-xprop -id "$converter" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "converter on the taskbar"
-xdotool getwindowgeometry "$converter" | grep -q "Geometry: 642x450" || fail "converter size"
-xdotool type --window "$converter" "abc"            # the prompt is selected: typing replaces it
+wait_for 10 "converter on the taskbar" has_state "$converter" _NET_WM_STATE_SKIP_TASKBAR
+[[ "$(xdotool getwindowgeometry "$converter")" == *"Geometry: 642x450"* ]] || fail "converter size"
+# The prompt is selected when the window takes the focus: typing replaces it.
+wait_for 10 "the converter did not take the focus" window_active "$converter"
+xdotool type --window "$converter" "abc"
 click "$converter" 276 415                          # 复制
-[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "abc" ] || fail "converter copy"
+expect_clipboard "abc" "converter copy"
 
+# Drag by the title strip: the window manager moves the window once it has taken the pointer,
+# so the pointer moves in steps until the window follows.
 before=$(position "$converter")
 xdotool mousemove --window "$converter" 300 20 mousedown 1
-sleep 0.2
-xdotool mousemove_relative 60 40
-sleep 0.2
+steps=0
+until moved_from "$converter" "$before"; do
+    [ $((steps += 1)) -le 200 ] || { xdotool mouseup 1; fail "the title strip does not drag the converter"; }
+    xdotool mousemove_relative 2 1
+    sleep 0.05
+done
 xdotool mouseup 1
-sleep 0.3
-[ "$(position "$converter")" != "$before" ] || fail "the title strip does not drag the converter"
+# The window manager lets go of the pointer once it has seen the release; a click before that
+# would go to it, not to the converter.
+wait_for 10 "the pointer stays grabbed after the drag" "$X_PROBE" pointer-free
 
 click "$converter" 627 19                           # × hides
-visible "繁体字转换器" && fail "× did not hide the converter"
+wait_for 10 "× did not hide the converter" no_window_titled "^繁体字转换器"
 kill -0 "$TESSLY_PID" || fail "the program ended with the launcher open"
+hold_clipboard "held"
 click "$launcher" 322 315
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
 click "$converter" 276 415
-[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "abc" ] || fail "text lost while hidden"
+expect_clipboard "abc" "text lost while hidden"
 
 click "$converter" 587 12                           # − minimises; it has no taskbar button
-xprop -id "$converter" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || fail "− did not minimise"
+wait_for 10 "− did not minimise" has_state "$converter" _NET_WM_STATE_HIDDEN
 click "$launcher" 322 315
-sleep 0.3
-xprop -id "$converter" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && fail "launcher did not restore"
+wait_for 10 "launcher did not restore" lacks_state "$converter" _NET_WM_STATE_HIDDEN
 
-# With the launcher closed, hiding the converter leaves no window: the program ends.
+# With the launcher closed the converter still answers; hiding it leaves no window: the program
+# ends.
 wmctrl -i -c "$launcher"
-sleep 0.3
+wait_for 10 "the launcher did not close" window_gone "$launcher"
+hold_clipboard "held"
+click "$converter" 276 415
+expect_clipboard "abc"
 kill -0 "$TESSLY_PID" || fail "the program ended while the converter was open"
 click "$converter" 627 19
 expect_exit "$TESSLY_PID"

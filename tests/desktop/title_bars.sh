@@ -8,7 +8,6 @@
 # maximised or resized, and a minimised tool comes back from the launcher's button.
 # With TESSLY_SHOTS=DIR, saves a picture of each window kind's title bar there.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wait_until.sh"
 start_desktop
 
 net_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
@@ -55,7 +54,7 @@ check_window() {
     size=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
     wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
     wmctrl -i -r "$id" -b add,above
-    wait_until "$name: openbox did not handle the requests" above "$id"
+    wait_for 10 "$name: openbox did not handle the requests" above "$id"
     wmctrl -i -r "$id" -b remove,above
     net_state "$id" | grep -q MAXIMIZED && fail "$name was maximised"
     [ "$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')" = "$size" ] ||
@@ -88,12 +87,12 @@ for row in "QQ分组图案设计工具|80|255|groups" "QQ个性资料制作|201|
         title_bar_shot "$tool" "$name"
     fi
     xdotool windowminimize "$tool"
-    wait_until "$name was not minimised" minimised "$tool"
+    wait_for 10 "$name was not minimised" minimised "$tool"
     click "$launcher" "$x" "$y"
-    wait_until "the launcher did not bring $name back" shown "$tool"
+    wait_for 10 "the launcher did not bring $name back" shown "$tool"
     [ "$(xdotool search --onlyvisible --name "^$title" | wc -l)" = 1 ] || fail "not one $name window"
     wmctrl -i -c "$tool"                            # out of the launcher's way
-    wait_until "$name did not close" closed "$tool"
+    wait_for 10 "$name did not close" closed "$tool"
 done
 rm -rf "$TMP"
 echo "desktop: title bars and minimised tools passed"
