@@ -25,7 +25,7 @@ expect_clipboard "╰☆我的网名＾★" "copy current"
 wmctrl -i -c "$launcher"
 wait_for 10 "the launcher did not close" window_gone "$launcher"
 hold_clipboard "held"
-click "$tool" 183 201                               # 复制当前
+click "$tool" 193 201                               # 复制当前, away from the last click on it
 expect_clipboard "╰☆我的网名＾★"
 kill -0 "$TESSLY_PID" || fail "the program ended while a tool was open"
 wmctrl -i -c "$tool"

@@ -64,7 +64,9 @@ window_titled() {
     fail "no window titled '$1'"
 }
 
-# Clicks at x,y of a window's client area. What the click does is checked by waiting for it.
+# Clicks at x,y of a window's client area. What the click does is checked by waiting for it. Two
+# clicks at one place within the double-click time are a double-click, which a hot spot takes as one
+# click: a test that clicks one button twice moves the second click more than 5 px away.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }

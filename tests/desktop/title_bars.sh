@@ -88,7 +88,7 @@ for row in "QQ分组图案设计工具|80|255|groups" "QQ个性资料制作|201|
     fi
     xdotool windowminimize "$tool"
     wait_for 10 "$name was not minimised" minimised "$tool"
-    click "$launcher" "$x" "$y"
+    click "$launcher" $((x + 10)) "$y"              # away from the first click: no double-click
     wait_for 10 "the launcher did not bring $name back" shown "$tool"
     [ "$(xdotool search --onlyvisible --name "^$title" | wc -l)" = 1 ] || fail "not one $name window"
     wmctrl -i -c "$tool"                            # out of the launcher's way
