@@ -3,7 +3,8 @@
 // then how long each later event takes to be handled and painted while the text stays, the
 // round trip through 复制, and the peak memory. Run it headless:
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/huge_line signature|profile-art [MB]
-// MB (default 50) is the line's size as UTF-8: Chinese prose, 3 bytes a character.
+// MB (default 50) is the line's size as UTF-8: Chinese prose, 3 bytes a character. "line-edit" and
+// "text-box" time Qt's own boxes alone, set up as those windows set theirs: what Qt itself costs.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -11,11 +12,13 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "desktop/crlf_text_box.h"
 #include "desktop/desktop.h"
@@ -68,33 +71,37 @@ void report(const char* what, double ms) {
     std::fflush(stdout);
 }
 
-template <class Window, class Box>
-int run(const QString& line, const char* copyButton,
-        const std::function<void(Window&)>& restylings) {
-    RecordingDesktop desktop;
-    auto* window = new Window(desktop);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+// A window with a box, what copying its text gives, and what else to time once the line is there.
+struct Subject {
+    QWidget* window;
+    QWidget* box;
+    std::function<QString()> copy;
+    std::function<void()> more;
+};
+
+int run(const Subject& s, const QString& line) {
+    s.window->show();
+    if (!QTest::qWaitForWindowExposed(s.window))
         return 1;
-    auto* box = window->template findChild<Box*>();
-    box->setFocus();
+    s.box->setFocus();
     QApplication::clipboard()->setText(line);
     report("paste (select all, Ctrl+V, paint)", timed([&] {
-               box->selectAll();
-               QTest::keySequence(box, QKeySequence::Paste);
+               QTest::keySequence(s.box, QKeySequence::SelectAll);
+               QTest::keySequence(s.box, QKeySequence::Paste);
            }));
     for (int i = 0; i < 3; ++i) {
-        report("  the box repaints (a caret blink)", timed([&] { box->update(); }));
-        report("  the whole window repaints", timed([&] { window->update(); }));
-        report("  Home key", timed([&] { QTest::keyClick(box, Qt::Key_Home); }));
-        report("  End key", timed([&] { QTest::keyClick(box, Qt::Key_End); }));
+        report("  the box repaints (a caret blink)", timed([&] { s.box->update(); }));
+        report("  the whole window repaints", timed([&] { s.window->update(); }));
+        report("  Home key", timed([&] { QTest::keyClick(s.box, Qt::Key_Home); }));
+        report("  End key", timed([&] { QTest::keyClick(s.box, Qt::Key_End); }));
     }
-    report("复制", timed([&] { click(window, copyButton); }));
-    const bool intact = desktop.copied == line;
-    restylings(*window);
+    QString copied;
+    report("复制", timed([&] { copied = s.copy(); }));
+    const bool intact = copied == line;
+    s.more();
     std::printf("copy gives exactly what was pasted: %s\npeak memory: %.0f MiB\n",
                 intact ? "yes" : "NO", peakMiB());
-    report("closing the window", timed([&] { window->close(); }));
+    report("closing the window", timed([&] { s.window->close(); }));
     return intact ? 0 : 2;
 }
 
@@ -112,18 +119,50 @@ int main(int argc, char* argv[]) {
                 static_cast<long long>(line.size()), static_cast<long long>(megabytes));
     using tessly::ProfileArtWindow;
     using tessly::SignatureWindow;
+    RecordingDesktop desktop;
+    const auto copyBy = [&](QWidget* window, const char* button) {
+        return [&desktop, window, button] {
+            click(window, button);
+            return desktop.copied;
+        };
+    };
     if (std::strcmp(kind, "signature") == 0) {
-        return run<SignatureWindow, QLineEdit>(
-            line, SignatureWindow::kCopy, [](SignatureWindow& w) {
-                report("加符号", timed([&] { click(&w, SignatureWindow::kAddSymbols); }));
-                report("加空格", timed([&] { click(&w, SignatureWindow::kAddSpaces); }));
-                report("  the box repaints (a caret blink)",
-                       timed([&] { w.findChild<QLineEdit*>()->update(); }));
-                report("清空", timed([&] { click(&w, SignatureWindow::kClear); }));
-            });
+        auto* w = new SignatureWindow(desktop);
+        return run({w, w->findChild<QLineEdit*>(), copyBy(w, SignatureWindow::kCopy),
+                    [w] {
+                        report("加符号", timed([&] { click(w, SignatureWindow::kAddSymbols); }));
+                        report("加空格", timed([&] { click(w, SignatureWindow::kAddSpaces); }));
+                        report("  the box repaints (a caret blink)",
+                               timed([&] { w->findChild<QLineEdit*>()->update(); }));
+                        report("清空", timed([&] { click(w, SignatureWindow::kClear); }));
+                    }},
+                   line);
     }
-    if (std::strcmp(kind, "profile-art") == 0)
-        return run<ProfileArtWindow, tessly::CrLfTextBox>(line, ProfileArtWindow::kCopy,
-                                                          [](ProfileArtWindow&) {});
+    if (std::strcmp(kind, "profile-art") == 0) {
+        auto* w = new ProfileArtWindow(desktop);
+        return run(
+            {w, w->findChild<tessly::CrLfTextBox*>(), copyBy(w, ProfileArtWindow::kCopy), [] {}},
+            line);
+    }
+    // Qt's own boxes alone, with the windows' box geometry and settings: what Qt itself costs.
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (std::strcmp(kind, "line-edit") == 0) {
+        w->resize(372, 316);
+        auto* box = new QLineEdit(w);
+        box->setGeometry(13, 111, 345, 14);
+        box->setFrame(false);
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return run({w, box, [box] { return box->text(); }, [] {}}, line);
+    }
+    if (std::strcmp(kind, "text-box") == 0) {
+        w->resize(520, 372);
+        auto* box = new QPlainTextEdit(w);
+        box->setGeometry(34, 86, 336, 89);
+        box->setFont(tessly::songFont(12));
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        return run({w, box, [box] { return box->toPlainText(); }, [] {}}, line);
+    }
     return 64;
 }
