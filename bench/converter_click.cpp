@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
         return mapped;
     }());
 
-    std::vector<double> show, click, gap;
+    std::vector<double> show, click, gap, read;
     for (int round = 0; round < rounds; ++round) {
         // Both replace the simplified text that the box holds, and end with the window painted.
         box->setText(simplified);
@@ -136,6 +136,7 @@ int main(int argc, char* argv[]) {
             window.repaint();
         }));
         box->setText(simplified);
+        read.push_back(timed([&] { return box->text(); }));
         const Click c = convertClick(window, box, toTraditional);
         click.push_back(c.total);
         gap.push_back(c.longestGap);
@@ -153,6 +154,8 @@ int main(int argc, char* argv[]) {
                 static_cast<long long>(simplified.size()),
                 static_cast<long long>(simplified.count(QStringLiteral("\r\n")) + 1), show.size());
     std::printf("box shows the text (setText + paint): %.1f ms\n", median(show));
+    std::printf("reading the box's text (复制, and each click's first step): %.1f ms\n",
+                median(read));
     std::printf("转繁体 click (read, map, write, paint): %.1f ms, %s\n", median(click),
                 simplified.size() > tessly::kSynchronousMapping ? "mapped on a worker thread"
                                                                 : "all on the UI thread");

@@ -95,11 +95,12 @@ int run(const Subject& s, const QString& line) {
         report("  Home key", timed([&] { QTest::keyClick(s.box, Qt::Key_Home); }));
         report("  End key", timed([&] { QTest::keyClick(s.box, Qt::Key_End); }));
     }
+    std::printf("peak memory so far (pasted and shown): %.0f MiB\n", peakMiB());
     QString copied;
     report("复制", timed([&] { copied = s.copy(); }));
     const bool intact = copied == line;
     s.more();
-    std::printf("copy gives exactly what was pasted: %s\npeak memory: %.0f MiB\n",
+    std::printf("copy gives exactly what was pasted: %s\npeak memory at the end: %.0f MiB\n",
                 intact ? "yes" : "NO", peakMiB());
     report("closing the window", timed([&] { s.window->close(); }));
     return intact ? 0 : 2;
