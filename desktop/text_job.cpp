@@ -30,9 +30,7 @@ TextJob::TextJob(QWidget* window, QWidget* box, QRect progressArea)
 
 void TextJob::run(const QString& input, bool now, Work work, Write write) {
     if (now) {
-        const QString result = work(input);
-        WaitCursor wait(window_, result.size() > kLongBoxWrite);
-        write(result);
+        write(work(input));
         return;
     }
     running_ = true;
