@@ -9,10 +9,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 #include "converter/script_conversion.h"
 #include "desktop/tests/gui_test_support.h"
 #include "desktop/text_view.h"
+#include "desktop/wait_cursor.h"
 
 namespace tessly {
 namespace {
@@ -218,6 +220,19 @@ TEST_F(SignatureWindowTest, LongToTraditionalRunsBesideTheWindowAndWritesTheSame
     expectShown(
         QString::fromStdU16String(mapScript(u16View(kLong), ScriptDirection::ToTraditional)));
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(SignatureWindowTest, ALongRestylingShowsTheWaitCursorWhileItWrites) {
+    std::vector<Qt::CursorShape> whileWriting;
+    QObject::connect(box(), &QLineEdit::textChanged, &window,
+                     [&] { whileWriting.push_back(window.cursor().shape()); });
+    box()->setText(QString(kLongBoxWrite + 1, QChar(u'签')));
+    click(W::kAddSymbols);
+    box()->setText(QStringLiteral("签"));
+    click(W::kAddSymbols);
+    EXPECT_EQ(whileWriting, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::WaitCursor,
+                                                          Qt::ArrowCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(SignatureWindowClosing, DuringALongConversionDropsTheResult) {
