@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The converter on 8 MiB of Chinese (its code page size): what a "转繁体" click costs, against what
-// the box alone needs to show the same text. Each step ends with the window painted. With the
-// argument "one-line", the text has no line breaks; a number gives another size in MiB. Run it
-// headless:
-//   QT_QPA_PLATFORM=offscreen build-release/bench/converter_click [one-line] [MIB]
+// The converter on Chinese text of a given size (8 MiB by default, its code page size): what a
+// "转繁体" click costs from the press until the result is painted, against what the box alone needs
+// to show the same text, and the longest time the window goes without painting meanwhile (a timer
+// asks for a repaint every 10 ms, as an animation would). With "one-line", the text has no line
+// breaks. Run it headless:
+//   QT_QPA_PLATFORM=offscreen build-rel/bench/converter_click [one-line] [MiB]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "converter/converter_window.h"
+#include "converter/script_conversion.h"
 #include "converter/script_mapping.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/desktop.h"
@@ -40,25 +43,70 @@ double median(std::vector<double> ms) {
     return ms[ms.size() / 2];
 }
 
+double msSince(const QElapsedTimer& clock) {
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
 template <class Step>
 double timed(Step step) {
     QElapsedTimer clock;
     clock.start();
     step();
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    return msSince(clock);
+}
+
+// When the window paints, from a clock started at the click.
+class PaintLog final : public QObject {
+  public:
+    PaintLog(QWidget* window, const QElapsedTimer& clock) : clock_(clock) {
+        window->installEventFilter(this);
+    }
+    std::vector<double> at;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            at.push_back(msSince(clock_));
+        return false;
+    }
+
+  private:
+    const QElapsedTimer& clock_;
+};
+
+struct Click {
+    double total;       // press to the result painted
+    double longestGap;  // between two paints of the window, the press and the end included
+};
+
+// Clicks the button and runs the event loop until the result is written and painted.
+Click convertClick(QWidget& window, tessly::CrLfTextBox* box, QWidget* button) {
+    QElapsedTimer clock;
+    PaintLog paints(&window, clock);
+    QTimer animation;
+    animation.callOnTimeout([&] { window.update(); });
+    animation.start(10);
+    clock.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    while (box->isReadOnly())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window.repaint();
+    const double total = msSince(clock);
+    double last = 0;
+    double longest = 0;
+    for (double at : paints.at) {
+        longest = std::max(longest, at - last);
+        last = at;
+    }
+    return {total, std::max(longest, total - last)};
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    bool oneLine = false;
-    qsizetype mebibytes = 8;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "one-line") == 0)
-            oneLine = true;
-        else
-            mebibytes = std::atoi(argv[i]);
-    }
+    const bool oneLine = argc > 1 && std::strcmp(argv[1], "one-line") == 0;
+    const double mib = argc > 1 + oneLine ? std::atof(argv[1 + oneLine]) : 8;
+    const int rounds = mib <= 8 ? 9 : 1;
     QApplication app(argc, argv);
     tessly::installFonts();
     tessly::SystemDesktop desktop;
@@ -68,12 +116,19 @@ int main(int argc, char* argv[]) {
         return 1;
     auto* box = window.findChild<tessly::CrLfTextBox*>(tessly::ConverterWindow::kBox);
     auto* toTraditional = window.findChild<QWidget*>(tessly::ConverterWindow::kToTraditional);
-    const QString simplified = corpus(oneLine, mebibytes * 1024 * 1024);
-    const QString traditional = QString::fromStdU16String(
-        tessly::mapScript(simplified.toStdU16String(), tessly::ScriptDirection::ToTraditional));
+    const QString simplified = corpus(oneLine, static_cast<qsizetype>(mib * 1024 * 1024));
+    const std::u16string simplifiedUnits = simplified.toStdU16String();
+    std::vector<double> map, table;
+    const QString traditional = QString::fromStdU16String([&] {
+        std::u16string mapped;
+        map.push_back(timed([&] {
+            mapped = tessly::mapScript(simplifiedUnits, tessly::ScriptDirection::ToTraditional);
+        }));
+        return mapped;
+    }());
 
-    std::vector<double> show, click, map, table;
-    for (int round = 0; round < 9; ++round) {
+    std::vector<double> show, click, gap, read;
+    for (int round = 0; round < rounds; ++round) {
         // Both replace the simplified text that the box holds, and end with the window painted.
         box->setText(simplified);
         show.push_back(timed([&] {
@@ -81,25 +136,34 @@ int main(int argc, char* argv[]) {
             window.repaint();
         }));
         box->setText(simplified);
-        click.push_back(timed([&] {
-            QTest::mouseClick(toTraditional, Qt::LeftButton);
-            window.repaint();
-        }));
+        read.push_back(timed([&] { return box->text(); }));
+        const Click c = convertClick(window, box, toTraditional);
+        click.push_back(c.total);
+        gap.push_back(c.longestGap);
         if (box->text() != traditional)
             return 2;
-        const std::u16string text = simplified.toStdU16String();
-        map.push_back(
-            timed([&] { tessly::mapScript(text, tessly::ScriptDirection::ToTraditional); }));
-        table.push_back(
-            timed([&] { tessly::mapScriptByTable(text, tessly::ScriptDirection::ToTraditional); }));
+        if (round > 0)
+            map.push_back(timed([&] {
+                tessly::mapScript(simplifiedUnits, tessly::ScriptDirection::ToTraditional);
+            }));
+        table.push_back(timed([&] {
+            tessly::mapScriptByTable(simplifiedUnits, tessly::ScriptDirection::ToTraditional);
+        }));
     }
     std::printf("%lld characters in %lld lines, median of %zu rounds\n",
                 static_cast<long long>(simplified.size()),
                 static_cast<long long>(simplified.count(QStringLiteral("\r\n")) + 1), show.size());
     std::printf("box shows the text (setText + paint): %.1f ms\n", median(show));
-    std::printf("转繁体 click (read + mapScript + setText + paint): %.1f ms\n", median(click));
-    std::printf("mapScript alone: %.1f ms (its character table alone: %.1f ms)\n", median(map),
-                median(table));
+    std::printf("reading the box's text (复制, and each click's first step): %.1f ms\n",
+                median(read));
+    std::printf("转繁体 click (read, map, write, paint): %.1f ms, %s\n", median(click),
+                simplified.size() > tessly::kSynchronousMapping ? "mapped on a worker thread"
+                                                                : "all on the UI thread");
+    std::printf("longest gap between two repaints during the click: %.1f ms\n", median(gap));
+    std::printf(
+        "mapScript alone: %.1f ms, %.1f MB/s of UTF-16 (its character table alone: %.1f ms)\n",
+        median(map), static_cast<double>(simplified.size()) * 2 / 1000 / median(map),
+        median(table));
     std::printf("click / show: %.2f\n", median(click) / median(show));
     return 0;
 }

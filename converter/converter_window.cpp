@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "converter/script_mapping.h"
+#include "converter/script_conversion.h"
 #include "desktop/fonts.h"
 #include "desktop/site.h"
 
@@ -15,14 +15,6 @@ namespace {
 
 // The drawn title strip, by which the user drags the frameless window.
 constexpr int kTitleStripHeight = 44;
-
-void convert(CrLfTextBox* box, ScriptDirection direction) {
-    // Mapped straight from the box's text, without a copy: the box may hold megabytes.
-    const QString text = box->text();
-    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                   static_cast<std::size_t>(text.size()));
-    box->replaceText(QString::fromStdU16String(mapScript(view, direction)));
-}
 
 }  // namespace
 
@@ -49,6 +41,9 @@ ConverterWindow::ConverterWindow(Desktop& desktop)
         {kHide, {614, 3, 81, 33}, u"\u00D7", &W::hideConverter},
     };
     addHotSpots(kHotSpots);
+
+    // A long conversion's busy bar runs along the bottom of the text area.
+    conversion_ = new TextJob(this, box_, {28, 376, 589, 6});
 
     box_->installEventFilter(this);
     load();
@@ -87,20 +82,31 @@ void ConverterWindow::mousePressEvent(QMouseEvent* event) {
     SkinnedWindow::mousePressEvent(event);
 }
 
+void ConverterWindow::convert(ScriptDirection direction) {
+    // While a long conversion runs, the box's buttons do nothing: its result is what they would
+    // act on, and the user sees the window busy.
+    if (conversion_->running())
+        return;
+    convertText(*conversion_, box_->text(), direction,
+                [box = box_](const QString& result) { box->replaceText(result); });
+}
+
 void ConverterWindow::toSimplified() {
-    convert(box_, ScriptDirection::ToSimplified);
+    convert(ScriptDirection::ToSimplified);
 }
 
 void ConverterWindow::toTraditional() {
-    convert(box_, ScriptDirection::ToTraditional);
+    convert(ScriptDirection::ToTraditional);
 }
 
 void ConverterWindow::copyText() {
-    desktop_.replaceClipboardText(box_->text());
+    if (!conversion_->running())
+        desktop_.replaceClipboardText(box_->text());
 }
 
 void ConverterWindow::clearText() {
-    box_->replaceText(QString());
+    if (!conversion_->running())
+        box_->replaceText(QString());
 }
 
 void ConverterWindow::openSite() {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "converter/script_mapping.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/desktop.h"
 #include "desktop/skinned_window.h"
+#include "desktop/text_job.h"
 
 namespace tessly {
 
@@ -31,6 +33,7 @@ class ConverterWindow final : public SkinnedWindow {
 
   private:
     void load();
+    void convert(ScriptDirection direction);
     void toSimplified();
     void toTraditional();
     void copyText();
@@ -41,6 +44,7 @@ class ConverterWindow final : public SkinnedWindow {
 
     Desktop& desktop_;
     CrLfTextBox* box_ = nullptr;
+    TextJob* conversion_ = nullptr;
 };
 
 }  // namespace tessly

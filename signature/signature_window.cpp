@@ -3,21 +3,16 @@
 
 #include <limits>
 
-#include "converter/script_mapping.h"
+#include "converter/script_conversion.h"
 #include "desktop/line_edit_text.h"
 #include "desktop/one_line_box.h"
 #include "desktop/site.h"
+#include "desktop/text_view.h"
+#include "desktop/wait_cursor.h"
 #include "signature/martian_script.h"
 #include "signature/signature_rules.h"
 
 namespace tessly {
-namespace {
-
-std::u16string traditional(std::u16string_view text) {
-    return mapScript(text, ScriptDirection::ToTraditional);
-}
-
-}  // namespace
 
 SignatureWindow::SignatureWindow(Desktop& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {372, 316}, QStringLiteral(":/skins/form5.svg"),
@@ -45,6 +40,8 @@ SignatureWindow::SignatureWindow(Desktop& desktop)
         {kMore, {96, 288, 281, 33}, u"2011最经典的个性签名，请点击这里", &W::openMore},
     };
     addHotSpots(kHotSpots);
+    // A long conversion's busy bar runs under the input frame.
+    conversion_ = new TextJob(this, box_, {9, 130, 353, 5});
 
     // Writing the box with the text it already holds is no change: the line edit stays silent, so
     // a copy notice survives a restyling that alters nothing.
@@ -58,7 +55,13 @@ void SignatureWindow::mirror() {
 }
 
 void SignatureWindow::restyle(std::u16string (*rule)(std::u16string_view)) {
-    replaceWholeText(box_, QString::fromStdU16String(rule(box_->text().toStdU16String())));
+    // While a long conversion runs, the box's buttons do nothing: its result is what they would
+    // act on, and the user sees the window busy.
+    if (conversion_->running())
+        return;
+    const QString text = box_->text();
+    WaitCursor wait(this, text.size() > kLongBoxWrite);
+    replaceWholeText(box_, QString::fromStdU16String(rule(u16View(text))));
 }
 
 void SignatureWindow::addSpaces() {
@@ -70,7 +73,9 @@ void SignatureWindow::addSymbols() {
 }
 
 void SignatureWindow::toTraditional() {
-    restyle(traditional);
+    if (!conversion_->running())
+        convertText(*conversion_, box_->text(), ScriptDirection::ToTraditional,
+                    [box = box_](const QString& result) { replaceWholeText(box, result); });
 }
 
 void SignatureWindow::toMartian() {
@@ -78,11 +83,15 @@ void SignatureWindow::toMartian() {
 }
 
 void SignatureWindow::copyText() {
+    if (conversion_->running())
+        return;
     desktop_.replaceClipboardText(box_->text());
     profilePreview_->setText(QStringLiteral("QQ签名已复制、请在QQ中粘贴"));
 }
 
 void SignatureWindow::clearText() {
+    if (conversion_->running())
+        return;
     replaceWholeText(box_, QString());
     // Explicitly, so that a copy notice goes even when the box was empty already.
     chatPreview_->setText(QString());

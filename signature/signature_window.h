@@ -5,6 +5,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/skinned_window.h"
+#include "desktop/text_job.h"
 #include "desktop/wrapped_label.h"
 
 namespace tessly {
@@ -46,6 +47,7 @@ class SignatureWindow final : public SkinnedWindow {
     QLineEdit* box_ = nullptr;
     WrappedLabel* chatPreview_ = nullptr;
     WrappedLabel* profilePreview_ = nullptr;
+    TextJob* conversion_ = nullptr;
 };
 
 }  // namespace tessly

@@ -6,12 +6,15 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include "app/launcher_window.h"
+#include "converter/script_conversion.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/tests/gui_test_support.h"
+#include "desktop/text_view.h"
 
 namespace tessly {
 namespace {
@@ -22,6 +25,24 @@ using testing::control;
 
 const QString kPrompt = QStringLiteral("请输入需要转换的文字");
 
+// Lines of Chinese, long enough to be mapped on a worker thread.
+QString longText() {
+    const QString line =
+        QStringLiteral("头发干了，国家发展，电脑网络，简体中文转换为繁体中文。\r\n");
+    QString text;
+    while (text.size() <= kSynchronousMapping)
+        text += line;
+    return text;
+}
+
+QString mapped(const QString& text, ScriptDirection direction) {
+    return QString::fromStdU16String(mapScript(u16View(text), direction));
+}
+
+// Bound of the wait for a long conversion: the word-by-word mapping of 8 MB takes seconds, many
+// more in a sanitizer build.
+constexpr int kConversionWait = 300'000;
+
 using W = ConverterWindow;
 
 class ConverterWindowTest : public testing::WindowTest<ConverterWindow> {
@@ -31,6 +52,12 @@ class ConverterWindowTest : public testing::WindowTest<ConverterWindow> {
         const QTextCursor cursor = box()->textCursor();
         return cursor.selectionStart() == 0 &&
                cursor.selectionEnd() == box()->document()->characterCount() - 1;
+    }
+    // Clicks a conversion button and waits until its result is written (a long text maps on a
+    // worker thread, the box read-only meanwhile).
+    void convert(const char* button) {
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
     }
     void deselect() {
         QTextCursor cursor = box()->textCursor();
@@ -272,14 +299,49 @@ TEST_F(ConverterWindowTest, HugeAndHostileTextsSurvive) {
         ASSERT_EQ(box()->text(), c.text) << c.name;
         click(W::kCopy);
         EXPECT_EQ(desktop.clipboard.last(), c.text) << c.name;
-        click(W::kToTraditional);
+        convert(W::kToTraditional);
         EXPECT_EQ(box()->text(), c.traditional) << c.name;
-        click(W::kToSimplified);
+        convert(W::kToSimplified);
         EXPECT_EQ(box()->text(), QString(c.traditional).replace(QChar(u'國'), QChar(u'国')))
             << c.name;
         QTest::keySequence(box(), QKeySequence::Undo);
         EXPECT_EQ(box()->text(), c.traditional) << c.name;
     }
+}
+
+TEST_F(ConverterWindowTest, LongConversionLeavesTheWindowAnsweringAndWritesTheSameText) {
+    const QString text = longText();
+    box()->setText(text);
+    testing::WorkerHold hold;  // the conversion waits until the test has looked
+    click(W::kToTraditional);
+    EXPECT_EQ(box()->text(), text);
+    EXPECT_TRUE(box()->isReadOnly());
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+
+    // The window answers meanwhile: timers fire, it paints, and clicks on the box's buttons do
+    // nothing until the result is written.
+    int ticks = 0;
+    QTimer timer;
+    timer.callOnTimeout([&] { ++ticks; });
+    timer.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
+    window.repaint();
+    for (const char* button : {W::kToSimplified, W::kToTraditional, W::kClear, W::kCopy})
+        click(button);
+    EXPECT_EQ(box()->text(), text);
+    EXPECT_TRUE(desktop.clipboard.isEmpty());
+
+    hold.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
+    EXPECT_EQ(box()->text(), mapped(text, ScriptDirection::ToTraditional));
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+    click(W::kCopy);
+    EXPECT_EQ(desktop.clipboardText(), box()->text());
+
+    // And back, on a worker again, to what the mapping gives at once.
+    convert(W::kToSimplified);
+    EXPECT_EQ(box()->text(),
+              mapped(mapped(text, ScriptDirection::ToTraditional), ScriptDirection::ToSimplified));
 }
 
 // Through the launcher, as the user reaches the converter.
@@ -320,6 +382,35 @@ TEST_F(ConverterFromLauncherTest, CloseGlyphHidesAndTheLauncherShowsTheSameText)
     clickAt(converter, {627, 19});
     EXPECT_EQ(open(), converter);
     EXPECT_EQ(box->text(), QString());
+}
+
+TEST_F(ConverterFromLauncherTest, HiddenOrClosedDuringALongConversion) {
+    const QString text = longText();
+    ConverterWindow* converter = open();
+    ASSERT_NE(converter, nullptr);
+    auto* box = control<CrLfTextBox>(converter, W::kBox);
+    box->setText(text);
+    {
+        // Hidden: the result is written all the same, and shows when the window comes back.
+        testing::WorkerHold hold;
+        clickAt(converter, centreOf(converter, W::kToTraditional));
+        clickAt(converter, {627, 19});
+        EXPECT_FALSE(converter->isVisible());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isReadOnly(); }, kConversionWait));
+    EXPECT_EQ(open(), converter);
+    EXPECT_EQ(box->text(), mapped(text, ScriptDirection::ToTraditional));
+
+    // Closed (the window goes): the result that comes after it is dropped, and nothing is left.
+    QPointer<ConverterWindow> watched(converter);
+    {
+        testing::WorkerHold hold;
+        clickAt(converter, centreOf(converter, W::kToSimplified));
+        converter->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
+    }
+    TextJob::workers().waitForDone();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ConverterFromLauncherTest, ProgramEndsWhenOnlyTheHiddenConverterIsLeft) {

@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 
 #include "desktop/fonts.h"
+#include "desktop/text_job.h"
 
 namespace tessly::testing {
 
@@ -64,6 +66,17 @@ void expectPlacements(QWidget* window, std::initializer_list<Placement> placemen
         EXPECT_EQ(widget->geometry(), p.rect) << p.name;
         EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, widget == focusable) << p.name;
     }
+}
+
+WorkerHold::WorkerHold() : held_(TextJob::workers().maxThreadCount()) {
+    // Queued in order: whatever comes after these starts only once they end.
+    for (int i = 0; i < held_; ++i)
+        TextJob::workers().start([gate = gate_] { gate->acquire(); });
+}
+
+void WorkerHold::release() {
+    gate_->release(held_);
+    held_ = 0;
 }
 
 bool eventLoopEnds() {

@@ -3,10 +3,12 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,22 @@ class WindowTest : public ::testing::Test {
 
     FakeDesktop desktop;
     Window window;
+};
+
+// Keeps every thread of the long rewrites' pool (TextJob::workers()) busy until released, so a
+// rewrite handed to it waits too: a test sees a long job under way however fast it would run.
+// Released when it goes.
+class WorkerHold {
+  public:
+    WorkerHold();
+    ~WorkerHold() { release(); }
+    WorkerHold(const WorkerHold&) = delete;
+    WorkerHold& operator=(const WorkerHold&) = delete;
+    void release();
+
+  private:
+    std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
+    int held_;
 };
 
 // Runs the event loop; true if it ends by itself, as the program does, within 5 s.

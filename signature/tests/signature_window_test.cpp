@@ -6,15 +6,26 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
+#include "converter/script_conversion.h"
 #include "desktop/tests/gui_test_support.h"
+#include "desktop/text_view.h"
+#include "desktop/wait_cursor.h"
 
 namespace tessly {
 namespace {
 
 const QString kNotice = QStringLiteral("QQ签名已复制、请在QQ中粘贴");
+
+// A signature long enough to go to traditional on a worker thread.
+const QString kLong = QString(kSynchronousMapping + 1, QChar(u'发'));
+
+// Bound of the wait for that conversion (seconds of work in a sanitizer build).
+constexpr int kConversionWait = 300'000;
 
 using W = SignatureWindow;
 
@@ -236,6 +247,56 @@ TEST_F(SignatureWindowTest, HostileAndHugeTextsStayWhole) {
         expectShown(box()->text());
         window.repaint();  // the previews paint a huge text without trouble
     }
+}
+
+TEST_F(SignatureWindowTest, LongToTraditionalRunsBesideTheWindowAndWritesTheSameText) {
+    box()->setText(kLong);
+    {
+        testing::WorkerHold hold;
+        click(W::kToTraditional);
+        EXPECT_TRUE(box()->isReadOnly());
+        EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+        // Meanwhile the window paints, and the box's buttons do nothing.
+        window.repaint();
+        for (const char* button :
+             {W::kAddSpaces, W::kAddSymbols, W::kToMartian, W::kCopy, W::kClear})
+            click(button);
+        expectShown(kLong);
+        EXPECT_TRUE(desktop.clipboard.isEmpty());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
+    expectShown(
+        QString::fromStdU16String(mapScript(u16View(kLong), ScriptDirection::ToTraditional)));
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(SignatureWindowTest, ALongRestylingShowsTheWaitCursorWhileItWrites) {
+    std::vector<Qt::CursorShape> whileWriting;
+    QObject::connect(box(), &QLineEdit::textChanged, &window,
+                     [&] { whileWriting.push_back(window.cursor().shape()); });
+    box()->setText(QString(kLongBoxWrite + 1, QChar(u'签')));
+    click(W::kAddSymbols);
+    box()->setText(QStringLiteral("签"));
+    click(W::kAddSymbols);
+    EXPECT_EQ(whileWriting, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::WaitCursor,
+                                                          Qt::ArrowCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(SignatureWindowClosing, DuringALongConversionDropsTheResult) {
+    testing::FakeDesktop desktop;
+    QPointer<SignatureWindow> window(new SignatureWindow(desktop));
+    showWindow(window);
+    testing::control<QLineEdit>(window, W::kBox)->setText(kLong);
+    {
+        testing::WorkerHold hold;
+        testing::clickAt(window, testing::centreOf(window, W::kToTraditional));
+        window->close();  // a tool window is deleted when closed
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    }
+    TextJob::workers().waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(desktop.clipboard.isEmpty());
 }
 
 }  // namespace
