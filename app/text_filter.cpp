@@ -24,14 +24,14 @@ namespace {
 
 // apply(), with the script mappings' phrase converter given and how they mapped told.
 std::u16string convert(Operation operation, std::u16string_view line, std::u16string_view lineEnd,
-                       PhraseConverter* phrases, ScriptMapping& how) {
+                       script::PhraseConverter* phrases, script::Mapping& how) {
     switch (operation) {
         case Operation::Martian:
             return martian::rewrite(line);
         case Operation::Traditional:
-            return mapScriptWith(phrases, line, ScriptDirection::ToTraditional, &how);
+            return script::mapWith(phrases, line, script::Direction::ToTraditional, &how);
         case Operation::Simplified:
-            return mapScriptWith(phrases, line, ScriptDirection::ToSimplified, &how);
+            return script::mapWith(phrases, line, script::Direction::ToSimplified, &how);
         case Operation::Spaces:
             return signature::addSpaces(line);
         case Operation::Symbols:
@@ -55,8 +55,8 @@ constexpr std::size_t kLongLine = 1 << 20;
 }  // namespace
 
 std::u16string apply(Operation operation, std::u16string_view line, std::u16string_view lineEnd) {
-    ScriptMapping how;
-    return convert(operation, line, lineEnd, builtInPhraseConverter(), how);
+    script::Mapping how;
+    return convert(operation, line, lineEnd, script::builtInPhraseConverter(), how);
 }
 
 bool LineFilter::feed(std::string_view bytes) {
@@ -117,9 +117,9 @@ bool LineFilter::endLine(std::string_view ending) {
         // The nickname styles go one per line; a last line without an ending gets LF between them.
         const std::u16string between =
             ending.empty() ? u"\n" : std::u16string(ending.begin(), ending.end());
-        ScriptMapping how = ScriptMapping::WordByWord;
+        script::Mapping how = script::Mapping::WordByWord;
         result = convert(operation_, *decoded, between, phrases_, how);
-        if (how == ScriptMapping::TableAlone && !tableAloneLine_)
+        if (how == script::Mapping::TableAlone && !tableAloneLine_)
             tableAloneLine_ = number_;
     }
     line_.clear();

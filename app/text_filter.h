@@ -54,7 +54,8 @@ using Sink = std::function<bool(std::string_view)>;
 class LineFilter {
   public:
     // `phrases` stands behind the script mappings (nullptr: the character table alone).
-    LineFilter(Operation operation, Sink out, PhraseConverter* phrases = builtInPhraseConverter())
+    LineFilter(Operation operation, Sink out,
+               script::PhraseConverter* phrases = script::builtInPhraseConverter())
         : operation_(operation), out_(std::move(out)), phrases_(phrases) {}
 
     // Takes the next bytes and writes the results of the lines they complete. Returns false once
@@ -77,7 +78,7 @@ class LineFilter {
 
     Operation operation_;
     Sink out_;
-    PhraseConverter* phrases_;
+    script::PhraseConverter* phrases_;
     bool stopped_ = false;
     std::string line_;         // the bytes of the line not yet ended
     bool endsWithCr_ = false;  // line_ ended with a CR, and the next byte tells whether LF follows

@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
     const QString traditional = QString::fromStdU16String([&] {
         std::u16string mapped;
         map.push_back(timed([&] {
-            mapped = tessly::mapScript(simplifiedUnits, tessly::ScriptDirection::ToTraditional);
+            mapped = tessly::script::map(simplifiedUnits, tessly::script::Direction::ToTraditional);
         }));
         return mapped;
     }());
@@ -144,10 +144,10 @@ int main(int argc, char* argv[]) {
             return 2;
         if (round > 0)
             map.push_back(timed([&] {
-                tessly::mapScript(simplifiedUnits, tessly::ScriptDirection::ToTraditional);
+                tessly::script::map(simplifiedUnits, tessly::script::Direction::ToTraditional);
             }));
         table.push_back(timed([&] {
-            tessly::mapScriptByTable(simplifiedUnits, tessly::ScriptDirection::ToTraditional);
+            tessly::script::mapByTable(simplifiedUnits, tessly::script::Direction::ToTraditional);
         }));
     }
     std::printf("%lld characters in %lld lines, median of %zu rounds\n",
@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
                                                                 : "all on the UI thread");
     std::printf("longest gap between two repaints during the click: %.1f ms\n", median(gap));
     std::printf(
-        "mapScript alone: %.1f ms, %.1f MB/s of UTF-16 (its character table alone: %.1f ms)\n",
+        "script::map alone: %.1f ms, %.1f MB/s of UTF-16 (its character table alone: %.1f ms)\n",
         median(map), static_cast<double>(simplified.size()) * 2 / 1000 / median(map),
         median(table));
     std::printf("click / show: %.2f\n", median(click) / median(show));

@@ -49,14 +49,14 @@ void BM_MartianRewrite(benchmark::State& state) {
     run(state, [](const Corpus& c) { return martian::rewrite(c.text); });
 }
 
-void BM_MapScript(benchmark::State& state, ScriptDirection direction) {
-    mapScript(u"中", direction);  // the tries are set up once, outside the timing
-    run(state, [&](const Corpus& c) { return mapScript(c.text, direction); });
+void BM_MapScript(benchmark::State& state, script::Direction direction) {
+    script::map(u"中", direction);  // the tries are set up once, outside the timing
+    run(state, [&](const Corpus& c) { return script::map(c.text, direction); });
 }
 
-// The word-by-word conversion alone, before mapScript lines its answer up with the text.
-void BM_PhraseEngine(benchmark::State& state, ScriptDirection direction) {
-    PhraseConverter* phrases = builtInPhraseConverter();
+// The word-by-word conversion alone, before script::map lines its answer up with the text.
+void BM_PhraseEngine(benchmark::State& state, script::Direction direction) {
+    script::PhraseConverter* phrases = script::builtInPhraseConverter();
     if (phrases == nullptr) {
         state.SkipWithError("built without OpenCC's dictionaries");
         return;
@@ -64,12 +64,12 @@ void BM_PhraseEngine(benchmark::State& state, ScriptDirection direction) {
     run(state, [&](const Corpus& c) { return phrases->convert(c.text, direction); });
 }
 
-void BM_MapScriptByTable(benchmark::State& state, ScriptDirection direction) {
-    run(state, [&](const Corpus& c) { return mapScriptByTable(c.text, direction); });
+void BM_MapScriptByTable(benchmark::State& state, script::Direction direction) {
+    run(state, [&](const Corpus& c) { return script::mapByTable(c.text, direction); });
 }
 
 #ifdef TESSLY_WITH_OPENCC
-// OpenCC's own phrase-aware conversion of the same text with the configuration mapScript uses.
+// OpenCC's own phrase-aware conversion of the same text with the configuration script::map uses.
 void BM_Opencc(benchmark::State& state, const char* config) {
     const opencc::SimpleConverter converter(config);
     run(state, [&](const Corpus& c) { return converter.Convert(c.utf8); });
@@ -96,21 +96,21 @@ void BM_IconvUtf8ToGbk(benchmark::State& state) {
 
 BENCHMARK(BM_Copy);
 BENCHMARK(BM_MartianRewrite);
-BENCHMARK_CAPTURE(BM_MapScriptByTable, ToTraditional, ScriptDirection::ToTraditional);
-BENCHMARK_CAPTURE(BM_MapScriptByTable, ToSimplified, ScriptDirection::ToSimplified);
+BENCHMARK_CAPTURE(BM_MapScriptByTable, ToTraditional, script::Direction::ToTraditional);
+BENCHMARK_CAPTURE(BM_MapScriptByTable, ToSimplified, script::Direction::ToSimplified);
 // Word-by-word conversion takes about half a second a run on this text; on a shared machine the
 // fastest of several repetitions is the steadiest figure to compare.
 double fastest(const std::vector<double>& runs) {
     return *std::min_element(runs.begin(), runs.end());
 }
 
-BENCHMARK_CAPTURE(BM_MapScript, ToTraditional, ScriptDirection::ToTraditional)
+BENCHMARK_CAPTURE(BM_MapScript, ToTraditional, script::Direction::ToTraditional)
     ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_MapScript, ToSimplified, ScriptDirection::ToSimplified)
+BENCHMARK_CAPTURE(BM_MapScript, ToSimplified, script::Direction::ToSimplified)
     ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_PhraseEngine, ToTraditional, ScriptDirection::ToTraditional)
+BENCHMARK_CAPTURE(BM_PhraseEngine, ToTraditional, script::Direction::ToTraditional)
     ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_PhraseEngine, ToSimplified, ScriptDirection::ToSimplified)
+BENCHMARK_CAPTURE(BM_PhraseEngine, ToSimplified, script::Direction::ToSimplified)
     ->ComputeStatistics("min", fastest);
 #ifdef TESSLY_WITH_OPENCC
 BENCHMARK_CAPTURE(BM_Opencc, ToTraditional, "s2tw.json")->ComputeStatistics("min", fastest);

@@ -24,7 +24,8 @@ long statusKiB(const std::string& field) {
     return -1;
 }
 
-double firstConversionMs(tessly::PhraseConverter& phrases, tessly::ScriptDirection direction) {
+double firstConversionMs(tessly::script::PhraseConverter& phrases,
+                         tessly::script::Direction direction) {
     const auto start = std::chrono::steady_clock::now();
     phrases.convert(u"头发", direction);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -34,8 +35,8 @@ double firstConversionMs(tessly::PhraseConverter& phrases, tessly::ScriptDirecti
 }  // namespace
 
 int main() {
-    using tessly::ScriptDirection;
-    tessly::PhraseConverter* phrases = tessly::builtInPhraseConverter();
+    using tessly::script::Direction;
+    tessly::script::PhraseConverter* phrases = tessly::script::builtInPhraseConverter();
     if (phrases == nullptr) {
         std::fprintf(stderr, "built without OpenCC's dictionaries\n");
         return 1;
@@ -47,11 +48,10 @@ int main() {
     }
     const long fileBefore = statusKiB("RssFile");
     const long anonBefore = statusKiB("RssAnon");
-    const double traditional = firstConversionMs(*phrases, ScriptDirection::ToTraditional);
-    const double simplified = firstConversionMs(*phrases, ScriptDirection::ToSimplified);
+    const double traditional = firstConversionMs(*phrases, Direction::ToTraditional);
+    const double simplified = firstConversionMs(*phrases, Direction::ToSimplified);
     const long anonSetUp = statusKiB("RssAnon") - anonBefore;
-    for (ScriptDirection direction :
-         {ScriptDirection::ToTraditional, ScriptDirection::ToSimplified})
+    for (Direction direction : {Direction::ToTraditional, Direction::ToSimplified})
         phrases->convert(corpus.text, direction);
     std::printf("first conversion to traditional: %.2f ms, to simplified: %.2f ms\n", traditional,
                 simplified);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How far the script mapping's characters stand from OpenCC's own word-by-word conversion of the
-// same text (Debian's fortunes-zh), for the table alone and for mapScript, in both directions.
+// same text (Debian's fortunes-zh), for the table alone and for script::map, in both directions.
 // OpenCC's answer is compared line by line where it keeps each line's length in characters; a
 // Chinese character whose OpenCC counterpart the code page cannot hold is counted apart, as no
 // one-for-one mapping can write it.
@@ -38,13 +38,13 @@ std::u32string codePoints(const std::string& utf8) {
     return std::u32string(reinterpret_cast<const char32_t*>(utf32.data()), utf32.size() / 4);
 }
 
-Tally compare(ScriptDirection direction, const char* config) {
+Tally compare(script::Direction direction, const char* config) {
     const bench::Corpus& corpus = bench::fortunes();
     const std::u16string& text = corpus.text;
     const std::u32string reference =
         codePoints(opencc::SimpleConverter(config).Convert(corpus.utf8));
-    const std::u16string byTable = mapScriptByTable(text, direction);
-    const std::u16string mapped = mapScript(text, direction);
+    const std::u16string byTable = script::mapByTable(text, direction);
+    const std::u16string mapped = script::map(text, direction);
     Tally tally;
     std::size_t pos = 0;
     std::size_t refPos = 0;
@@ -83,7 +83,7 @@ void report(const char* name, const Tally& t) {
         "%s: %zu Chinese characters; %zu in lines OpenCC lengthens or shortens, %zu whose "
         "OpenCC counterpart GBK lacks\n",
         name, t.chinese, t.unaligned, t.unheld);
-    std::printf("  differ from OpenCC: table %zu (%.3f%%), mapScript %zu (%.3f%%)\n",
+    std::printf("  differ from OpenCC: table %zu (%.3f%%), script::map %zu (%.3f%%)\n",
                 t.tableDiffers, percent(t.tableDiffers, t.chinese), t.mapScriptDiffers,
                 percent(t.mapScriptDiffers, t.chinese));
 }
@@ -97,7 +97,7 @@ int main() {
         std::fprintf(stderr, "%s\n", bench::fortunes().missing.c_str());
         return 1;
     }
-    report("to traditional (s2tw.json)", compare(ScriptDirection::ToTraditional, "s2tw.json"));
-    report("to simplified (tw2s.json)", compare(ScriptDirection::ToSimplified, "tw2s.json"));
+    report("to traditional (s2tw.json)", compare(script::Direction::ToTraditional, "s2tw.json"));
+    report("to simplified (tw2s.json)", compare(script::Direction::ToSimplified, "tw2s.json"));
     return 0;
 }

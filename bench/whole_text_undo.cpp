@@ -39,7 +39,7 @@ QString corpus(qsizetype codePageBytes, bool oneLine) {
 
 QString traditional(const QString& text) {
     return QString::fromStdU16String(
-        tessly::mapScript(text.toStdU16String(), tessly::ScriptDirection::ToTraditional));
+        tessly::script::map(text.toStdU16String(), tessly::script::Direction::ToTraditional));
 }
 
 double heapMiB() {

@@ -2,14 +2,14 @@
 #include "converter/phrase_converter.h"
 #include "converter/phrase_tables.h"
 
-namespace tessly {
+namespace tessly::script {
 namespace {
 
 // The compiled tables are part of the program: nothing is read or parsed, and a direction's tries
 // are only touched (and paged in) on its first conversion.
 class BuiltInPhraseConverter final : public PhraseConverter {
   public:
-    std::u16string convert(std::u16string_view text, ScriptDirection direction) override {
+    std::u16string convert(std::u16string_view text, Direction direction) override {
         std::u16string out;
         // A few values are longer than their keys (a character outside the BMP, mostly): a little
         // room spares a long text's answer being copied whole as it grows.
@@ -19,8 +19,8 @@ class BuiltInPhraseConverter final : public PhraseConverter {
     }
 
   private:
-    static const phrases::Converter& converter(ScriptDirection direction) {
-        if (direction == ScriptDirection::ToTraditional) {
+    static const phrases::Converter& converter(Direction direction) {
+        if (direction == Direction::ToTraditional) {
             static const phrases::Converter toTraditional(phrases::kToTraditional);
             return toTraditional;
         }
@@ -36,4 +36,4 @@ PhraseConverter* builtInPhraseConverter() {
     return &converter;
 }
 
-}  // namespace tessly
+}  // namespace tessly::script

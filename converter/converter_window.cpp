@@ -82,7 +82,7 @@ void ConverterWindow::mousePressEvent(QMouseEvent* event) {
     SkinnedWindow::mousePressEvent(event);
 }
 
-void ConverterWindow::convert(ScriptDirection direction) {
+void ConverterWindow::convert(script::Direction direction) {
     // While a long conversion runs, the box's buttons do nothing: its result is what they would
     // act on, and the user sees the window busy.
     if (conversion_->running())
@@ -92,11 +92,11 @@ void ConverterWindow::convert(ScriptDirection direction) {
 }
 
 void ConverterWindow::toSimplified() {
-    convert(ScriptDirection::ToSimplified);
+    convert(script::Direction::ToSimplified);
 }
 
 void ConverterWindow::toTraditional() {
-    convert(ScriptDirection::ToTraditional);
+    convert(script::Direction::ToTraditional);
 }
 
 void ConverterWindow::copyText() {

@@ -33,7 +33,7 @@ class ConverterWindow final : public SkinnedWindow {
 
   private:
     void load();
-    void convert(ScriptDirection direction);
+    void convert(script::Direction direction);
     void toSimplified();
     void toTraditional();
     void copyText();

@@ -2,10 +2,10 @@
 #include "converter/phrase_converter.h"
 
 // Built without OpenCC's dictionaries: the character table answers alone.
-namespace tessly {
+namespace tessly::script {
 
 PhraseConverter* builtInPhraseConverter() {
     return nullptr;
 }
 
-}  // namespace tessly
+}  // namespace tessly::script

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tessly {
+namespace tessly::script {
 
 // A converter that reads a text word by word and may pick a character's counterpart by its
 // neighbours. It owes the one-for-one layout nothing: it may join, split or drop characters, and
@@ -15,7 +15,7 @@ class PhraseConverter {
   public:
     virtual ~PhraseConverter() = default;
     // The text holds no NUL.
-    virtual std::u16string convert(std::u16string_view text, ScriptDirection direction) = 0;
+    virtual std::u16string convert(std::u16string_view text, Direction direction) = 0;
 };
 
 // The program's converter: OpenCC's Taiwan-standard conversion (s2tw.json, tw2s.json) over the
@@ -23,11 +23,11 @@ class PhraseConverter {
 // keeps nothing between calls, so any thread may call it at any time.
 PhraseConverter* builtInPhraseConverter();
 
-// mapScript with the given phrase converter (nullptr: the table alone). Every character takes the
+// map with the given phrase converter (nullptr: the table alone). Every character takes the
 // converter's counterpart where its answer lines up one for one with the text and that counterpart
 // is a double-byte character of the code page, and the table's otherwise; when the converter
 // throws, the whole text takes the table's answer. `how`, when given, says which answered.
-std::u16string mapScriptWith(PhraseConverter* phrases, std::u16string_view text,
-                             ScriptDirection direction, ScriptMapping* how = nullptr);
+std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,
+                       Mapping* how = nullptr);
 
-}  // namespace tessly
+}  // namespace tessly::script

@@ -16,7 +16,7 @@ inline constexpr qsizetype kSynchronousMapping = 1024 * 1024;
 
 // Rewrites a box's whole text into the other script through `job` (at once or on a worker thread,
 // by its length) and hands the result to `write`.
-void convertText(TextJob& job, const QString& text, ScriptDirection direction,
+void convertText(TextJob& job, const QString& text, script::Direction direction,
                  TextJob::Write write);
 
 }  // namespace tessly

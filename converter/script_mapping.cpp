@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace tessly {
+namespace tessly::script {
 namespace {
 
 #include "converter/script_table.inc"
@@ -16,13 +16,13 @@ namespace {
 constexpr units::Table kTraditional = units::tableOf(kToTraditional);
 constexpr units::Table kSimplified = units::tableOf(kToSimplified);
 
-const units::Table& tableFor(ScriptDirection direction) {
-    return direction == ScriptDirection::ToTraditional ? kTraditional : kSimplified;
+const units::Table& tableFor(Direction direction) {
+    return direction == Direction::ToTraditional ? kTraditional : kSimplified;
 }
 
 // Pairs join double-byte characters only, so a held single-byte character and the "?" that stands
 // for an unheld one map to themselves and every byte length is kept.
-std::u16string byTable(std::u16string text, ScriptDirection direction) {
+std::u16string byTable(std::u16string text, Direction direction) {
     units::mapInPlace(tableFor(direction), text);
     return text;
 }
@@ -102,21 +102,21 @@ void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16s
 
 }  // namespace
 
-std::u16string mapScriptByTable(std::u16string_view text, ScriptDirection direction) {
+std::u16string mapByTable(std::u16string_view text, Direction direction) {
     return byTable(cp936::representable(text), direction);
 }
 
-std::u16string mapScriptWith(PhraseConverter* phrases, std::u16string_view text,
-                             ScriptDirection direction, ScriptMapping* how) {
-    ScriptMapping ignored;
-    ScriptMapping& mapping = how != nullptr ? *how : ignored;
-    mapping = ScriptMapping::WordByWord;
+std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,
+                       Mapping* how) {
+    Mapping ignored;
+    Mapping& mapping = how != nullptr ? *how : ignored;
+    mapping = Mapping::WordByWord;
     std::u16string held = cp936::representable(text);
     std::u16string out = byTable(held, direction);
     // A text without double-byte characters has no words to read.
     if (std::ranges::none_of(held, isDoubleByte))
         return out;
-    mapping = ScriptMapping::TableAlone;
+    mapping = Mapping::TableAlone;
     if (phrases == nullptr)
         return out;
     // A NUL goes to the phrase converter as a line break: both are single byte and end every word,
@@ -128,17 +128,17 @@ std::u16string mapScriptWith(PhraseConverter* phrases, std::u16string_view text,
     } catch (const std::exception&) {
         return out;
     }
-    mapping = ScriptMapping::WordByWord;
+    mapping = Mapping::WordByWord;
     takeAligned(held, answer, out, tableFor(direction));
     return out;
 }
 
-std::u16string mapScript(std::u16string_view text, ScriptDirection direction, ScriptMapping& how) {
-    return mapScriptWith(builtInPhraseConverter(), text, direction, &how);
+std::u16string map(std::u16string_view text, Direction direction, Mapping& how) {
+    return mapWith(builtInPhraseConverter(), text, direction, &how);
 }
 
-std::u16string mapScript(std::u16string_view text, ScriptDirection direction) {
-    return mapScriptWith(builtInPhraseConverter(), text, direction);
+std::u16string map(std::u16string_view text, Direction direction) {
+    return mapWith(builtInPhraseConverter(), text, direction);
 }
 
-}  // namespace tessly
+}  // namespace tessly::script

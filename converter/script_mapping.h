@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-namespace tessly {
+namespace tessly::script {
 
-enum class ScriptDirection { ToTraditional, ToSimplified };
+enum class Direction { ToTraditional, ToSimplified };
 
 // How a mapping chose its counterparts.
-enum class ScriptMapping {
+enum class Mapping {
     WordByWord,  // word by word, or the text holds no Chinese to choose for
     TableAlone,  // the text holds Chinese, but the word-by-word tables are not built in or could
                  // not run (memory ran out): the character table answered alone
@@ -22,12 +22,12 @@ enum class ScriptMapping {
 // Counterparts are chosen word by word, as OpenCC's Taiwan-standard conversion chooses them, where
 // its dictionaries are compiled in (头发 → 頭髮, 干杯 → 乾杯), and by the character table alone
 // otherwise. Any thread may call it.
-std::u16string mapScript(std::u16string_view text, ScriptDirection direction);
+std::u16string map(std::u16string_view text, Direction direction);
 
 // The same, also saying how the counterparts were chosen.
-std::u16string mapScript(std::u16string_view text, ScriptDirection direction, ScriptMapping& how);
+std::u16string map(std::u16string_view text, Direction direction, Mapping& how);
 
 // The same mapping by the character table alone: one fixed counterpart per character.
-std::u16string mapScriptByTable(std::u16string_view text, ScriptDirection direction);
+std::u16string mapByTable(std::u16string_view text, Direction direction);
 
-}  // namespace tessly
+}  // namespace tessly::script

@@ -40,13 +40,13 @@ std::u16string gbkText(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const opencc::SimpleConverter toTraditional(TESSLY_OPENCC_DATA_DIR "/s2tw.json");
     static const opencc::SimpleConverter toSimplified(TESSLY_OPENCC_DATA_DIR "/tw2s.json");
-    tessly::PhraseConverter* phrases = tessly::builtInPhraseConverter();
+    tessly::script::PhraseConverter* phrases = tessly::script::builtInPhraseConverter();
     FUZZ_CHECK(phrases != nullptr);
     const std::u16string text = gbkText(data, size);
     const std::string utf8 = tessly::utf8::encode(text);
     FUZZ_CHECK(tessly::utf8::encode(phrases->convert(
-                   text, tessly::ScriptDirection::ToTraditional)) == toTraditional.Convert(utf8));
+                   text, tessly::script::Direction::ToTraditional)) == toTraditional.Convert(utf8));
     FUZZ_CHECK(tessly::utf8::encode(phrases->convert(
-                   text, tessly::ScriptDirection::ToSimplified)) == toSimplified.Convert(utf8));
+                   text, tessly::script::Direction::ToSimplified)) == toSimplified.Convert(utf8));
     return 0;
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-using Mapping = std::u16string (*)(std::u16string_view, tessly::ScriptDirection);
+using Mapping = std::u16string (*)(std::u16string_view, tessly::script::Direction);
 
-void check(Mapping map, const std::u16string& text, tessly::ScriptDirection direction) {
+void check(Mapping map, const std::u16string& text, tessly::script::Direction direction) {
     const std::u16string narrowed = tessly::cp936::representable(text);
     const std::u16string mapped = map(text, direction);
     FUZZ_CHECK(mapped.size() == narrowed.size());
@@ -26,9 +26,9 @@ void check(Mapping map, const std::u16string& text, tessly::ScriptDirection dire
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = utf16From(data, size);
-    for (Mapping map : {Mapping{&tessly::mapScript}, Mapping{&tessly::mapScriptByTable}}) {
-        check(map, text, tessly::ScriptDirection::ToTraditional);
-        check(map, text, tessly::ScriptDirection::ToSimplified);
+    for (Mapping map : {Mapping{&tessly::script::map}, Mapping{&tessly::script::mapByTable}}) {
+        check(map, text, tessly::script::Direction::ToTraditional);
+        check(map, text, tessly::script::Direction::ToSimplified);
     }
     return 0;
 }

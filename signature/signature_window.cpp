@@ -74,7 +74,7 @@ void SignatureWindow::addSymbols() {
 
 void SignatureWindow::toTraditional() {
     if (!conversion_->running())
-        convertText(*conversion_, box_->text(), ScriptDirection::ToTraditional,
+        convertText(*conversion_, box_->text(), script::Direction::ToTraditional,
                     [box = box_](const QString& result) { replaceWholeText(box, result); });
 }
 

@@ -32,7 +32,7 @@ struct Result {
 
 // The whole input in one piece, or in pieces of `piece` bytes.
 Result runOn(Operation operation, std::string_view input, std::size_t piece = 0,
-             PhraseConverter* phrases = builtInPhraseConverter()) {
+             script::PhraseConverter* phrases = script::builtInPhraseConverter()) {
     std::string out;
     LineFilter filter(
         operation,
@@ -167,22 +167,22 @@ TEST(TextFilter, MalformedUtf8StopsBeforeTheBadLineAndSaysWhere) {
 }
 
 // A phrase converter that has no memory left.
-class NoMemory final : public PhraseConverter {
+class NoMemory final : public script::PhraseConverter {
   public:
-    std::u16string convert(std::u16string_view, ScriptDirection) override {
+    std::u16string convert(std::u16string_view, script::Direction) override {
         throw std::bad_alloc();
     }
 };
 
 TEST(TextFilter, TellsTheFirstLineWhereTheCharacterTableAnswersAlone) {
     NoMemory noMemory;
-    PhraseConverter* const converters[] = {nullptr, &noMemory};
-    for (PhraseConverter* phrases : converters) {
+    script::PhraseConverter* const converters[] = {nullptr, &noMemory};
+    for (script::PhraseConverter* phrases : converters) {
         const Result result = runOn(Operation::Traditional, "QQ 2011\n头发\n干杯\n", 0, phrases);
         EXPECT_EQ(result.out, "QQ 2011\n頭發\n幹杯\n");
         EXPECT_EQ(result.tableAloneLine, std::optional<std::size_t>(2));
     }
-    if (builtInPhraseConverter() != nullptr) {
+    if (script::builtInPhraseConverter() != nullptr) {
         const Result result = runOn(Operation::Traditional, "头发\n干杯\n");
         EXPECT_EQ(result.out, "頭髮\n乾杯\n");
         EXPECT_EQ(result.tableAloneLine, std::nullopt);

@@ -35,8 +35,8 @@ QString longText() {
     return text;
 }
 
-QString mapped(const QString& text, ScriptDirection direction) {
-    return QString::fromStdU16String(mapScript(u16View(text), direction));
+QString mapped(const QString& text, script::Direction direction) {
+    return QString::fromStdU16String(script::map(u16View(text), direction));
 }
 
 // Bound of the wait for a long conversion: the word-by-word mapping of 8 MB takes seconds, many
@@ -333,15 +333,15 @@ TEST_F(ConverterWindowTest, LongConversionLeavesTheWindowAnsweringAndWritesTheSa
 
     hold.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
-    EXPECT_EQ(box()->text(), mapped(text, ScriptDirection::ToTraditional));
+    EXPECT_EQ(box()->text(), mapped(text, script::Direction::ToTraditional));
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
     click(W::kCopy);
     EXPECT_EQ(desktop.clipboardText(), box()->text());
 
     // And back, on a worker again, to what the mapping gives at once.
     convert(W::kToSimplified);
-    EXPECT_EQ(box()->text(),
-              mapped(mapped(text, ScriptDirection::ToTraditional), ScriptDirection::ToSimplified));
+    EXPECT_EQ(box()->text(), mapped(mapped(text, script::Direction::ToTraditional),
+                                    script::Direction::ToSimplified));
 }
 
 // Through the launcher, as the user reaches the converter.
@@ -399,7 +399,7 @@ TEST_F(ConverterFromLauncherTest, HiddenOrClosedDuringALongConversion) {
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isReadOnly(); }, kConversionWait));
     EXPECT_EQ(open(), converter);
-    EXPECT_EQ(box->text(), mapped(text, ScriptDirection::ToTraditional));
+    EXPECT_EQ(box->text(), mapped(text, script::Direction::ToTraditional));
 
     // Closed (the window goes): the result that comes after it is dropped, and nothing is left.
     QPointer<ConverterWindow> watched(converter);

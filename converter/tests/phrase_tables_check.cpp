@@ -93,12 +93,12 @@ void collect(const opencc::DictPtr& dict, std::set<const opencc::Dict*>& into,
 }
 
 TEST(PhraseTables, ConvertEveryDictionaryEntryAsOpenCCDoes) {
-    ASSERT_NE(builtInPhraseConverter(), nullptr);
+    ASSERT_NE(script::builtInPhraseConverter(), nullptr);
     const struct {
         const char* config;
-        ScriptDirection direction;
-    } directions[] = {{"s2tw.json", ScriptDirection::ToTraditional},
-                      {"tw2s.json", ScriptDirection::ToSimplified}};
+        script::Direction direction;
+    } directions[] = {{"s2tw.json", script::Direction::ToTraditional},
+                      {"tw2s.json", script::Direction::ToSimplified}};
     for (const auto& d : directions) {
         SCOPED_TRACE(d.config);
         opencc::Config config;
@@ -121,8 +121,8 @@ TEST(PhraseTables, ConvertEveryDictionaryEntryAsOpenCCDoes) {
                 // The key alone, and the key in front of its own first value: a word and what
                 // follows it.
                 for (const std::string& text : {entry->Key(), entry->Key() + entry->GetDefault()}) {
-                    const std::u16string mine =
-                        builtInPhraseConverter()->convert(utf8::decode(text).value(), d.direction);
+                    const std::u16string mine = script::builtInPhraseConverter()->convert(
+                        utf8::decode(text).value(), d.direction);
                     const std::string expected = opencc->Convert(text);
                     ++checked;
                     if (utf8::encode(mine) != expected && ++differences <= 10) {
@@ -133,7 +133,7 @@ TEST(PhraseTables, ConvertEveryDictionaryEntryAsOpenCCDoes) {
             }
         }
         EXPECT_EQ(differences, 0u);
-        EXPECT_GT(checked, d.direction == ScriptDirection::ToTraditional ? 100000u : 8000u);
+        EXPECT_GT(checked, d.direction == script::Direction::ToTraditional ? 100000u : 8000u);
     }
 }
 

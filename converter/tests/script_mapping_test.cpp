@@ -18,9 +18,9 @@
 namespace tessly {
 namespace {
 
-using enum ScriptDirection;
+using enum script::Direction;
 
-using Mapping = std::u16string (*)(std::u16string_view, ScriptDirection);
+using Mapping = std::u16string (*)(std::u16string_view, script::Direction);
 
 struct NamedMapping {
     const char* name;
@@ -28,14 +28,14 @@ struct NamedMapping {
 };
 
 // Every rule of the one-for-one layout holds for the table alone and for the word-aware mapping.
-constexpr NamedMapping kMappings[] = {{"mapScript", mapScript},
-                                      {"mapScriptByTable", mapScriptByTable}};
+constexpr NamedMapping kMappings[] = {{"script::map", script::map},
+                                      {"script::mapByTable", script::mapByTable}};
 
 TEST(MapScript, Examples) {
     struct Case {
         const char* name;
         std::u16string_view text;
-        ScriptDirection direction;
+        script::Direction direction;
         std::u16string_view expected;
     };
     const Case cases[] = {
@@ -106,7 +106,7 @@ void expectLayoutKeptOnRandomText(Mapping map) {
     for (int round = 0; round < 2000; ++round) {
         const std::u16string text = randomText(rng);
         const std::u16string narrowed = cp936::representable(text);
-        for (ScriptDirection direction : {ToTraditional, ToSimplified}) {
+        for (script::Direction direction : {ToTraditional, ToSimplified}) {
             const std::u16string result = map(text, direction);
             ASSERT_EQ(result.size(), narrowed.size()) << "round " << round;
             for (std::size_t i = 0; i < result.size(); ++i) {
@@ -178,11 +178,11 @@ TEST(MapScriptByTable, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerge
         const std::u16string c(1, static_cast<char16_t>(u));
         if (cp936::unitWidth(c[0]) != 2)
             continue;
-        const std::u16string traditional = mapScriptByTable(c, ToTraditional);
+        const std::u16string traditional = script::mapByTable(c, ToTraditional);
         if (traditional == c)
             continue;
         ++changed;
-        const std::u16string back = mapScriptByTable(traditional, ToSimplified);
+        const std::u16string back = script::mapByTable(traditional, ToSimplified);
         if (back == c)
             continue;
         const auto exception = allowed.find(c[0]);
@@ -204,7 +204,7 @@ TEST(MapScriptByTable, ToTraditionalAndBackReturnsEveryCharacterButTheKnownMerge
 struct Word {
     const char* name;
     std::u16string_view text;
-    ScriptDirection direction;
+    script::Direction direction;
     std::u16string_view byTable;
     std::u16string_view expected;
 };
@@ -237,30 +237,30 @@ constexpr Word kWords[] = {
 };
 
 TEST(MapScript, ChoosesCounterpartsByTheWord) {
-    if (builtInPhraseConverter() == nullptr)
-        GTEST_SKIP() << "built without OpenCC: mapScript is the table alone";
+    if (script::builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC: script::map is the table alone";
     for (const Word& w : kWords) {
         SCOPED_TRACE(w.name);
-        EXPECT_EQ(mapScriptByTable(w.text, w.direction), w.byTable);
-        EXPECT_EQ(mapScript(w.text, w.direction), w.expected);
+        EXPECT_EQ(script::mapByTable(w.text, w.direction), w.byTable);
+        EXPECT_EQ(script::map(w.text, w.direction), w.expected);
     }
 }
 
 TEST(MapScript, ChoosesByTheWordBetweenSingleByteCharactersAndUnheldOnes) {
-    if (builtInPhraseConverter() == nullptr)
-        GTEST_SKIP() << "built without OpenCC: mapScript is the table alone";
+    if (script::builtInPhraseConverter() == nullptr)
+        GTEST_SKIP() << "built without OpenCC: script::map is the table alone";
     const std::u16string_view text(u"QQ头发\0理发\U0001F600干杯!\r\n后来台风", 18);
-    EXPECT_EQ(mapScript(text, ToTraditional),
+    EXPECT_EQ(script::map(text, ToTraditional),
               std::u16string_view(u"QQ頭髮\0理髮?乾杯!\r\n後來颱風", 17));
 }
 
 // A phrase converter that gives fixed answers and records what it was asked.
-class FakePhrases final : public PhraseConverter {
+class FakePhrases final : public script::PhraseConverter {
   public:
     explicit FakePhrases(std::function<std::u16string(std::u16string_view)> answer)
         : answer_(std::move(answer)) {}
 
-    std::u16string convert(std::u16string_view text, ScriptDirection) override {
+    std::u16string convert(std::u16string_view text, script::Direction) override {
         asked.emplace_back(text);
         return answer_(text);
     }
@@ -300,7 +300,7 @@ TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsew
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakePhrases phrases([&](std::u16string_view) { return std::u16string(c.answer); });
-        const std::u16string result = mapScriptWith(&phrases, text, ToTraditional);
+        const std::u16string result = script::mapWith(&phrases, text, ToTraditional);
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(text));
     }
@@ -313,34 +313,35 @@ TEST(MapScriptWith, FallsBackToTheTableWhenTheConverterFailsAndSaysSo) {
     FakePhrases working([](std::u16string_view) { return std::u16string(u"頭髮 乾杯"); });
     struct Case {
         const char* name;
-        PhraseConverter* phrases;
+        script::PhraseConverter* phrases;
         std::u16string_view text;
         std::u16string_view expected;
-        ScriptMapping how;
+        script::Mapping how;
     };
     const Case cases[] = {
-        {"no memory", &noMemory, u"头发 干杯", u"頭發 幹杯", ScriptMapping::TableAlone},
-        {"a failure", &failing, u"头发 干杯", u"頭發 幹杯", ScriptMapping::TableAlone},
-        {"no converter", nullptr, u"头发 干杯", u"頭發 幹杯", ScriptMapping::TableAlone},
+        {"no memory", &noMemory, u"头发 干杯", u"頭發 幹杯", script::Mapping::TableAlone},
+        {"a failure", &failing, u"头发 干杯", u"頭發 幹杯", script::Mapping::TableAlone},
+        {"no converter", nullptr, u"头发 干杯", u"頭發 幹杯", script::Mapping::TableAlone},
         {"no converter, no Chinese", nullptr, u"QQ 2011\U0001F600", u"QQ 2011?",
-         ScriptMapping::WordByWord},
-        {"a failing one, no Chinese", &failing, u"QQ 2011", u"QQ 2011", ScriptMapping::WordByWord},
-        {"a working one", &working, u"头发 干杯", u"頭髮 乾杯", ScriptMapping::WordByWord},
+         script::Mapping::WordByWord},
+        {"a failing one, no Chinese", &failing, u"QQ 2011", u"QQ 2011",
+         script::Mapping::WordByWord},
+        {"a working one", &working, u"头发 干杯", u"頭髮 乾杯", script::Mapping::WordByWord},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptMapping how = c.how == ScriptMapping::TableAlone ? ScriptMapping::WordByWord
-                                                               : ScriptMapping::TableAlone;
-        EXPECT_EQ(mapScriptWith(c.phrases, c.text, ToTraditional, &how), c.expected);
+        script::Mapping how = c.how == script::Mapping::TableAlone ? script::Mapping::WordByWord
+                                                                   : script::Mapping::TableAlone;
+        EXPECT_EQ(script::mapWith(c.phrases, c.text, ToTraditional, &how), c.expected);
         EXPECT_EQ(how, c.how);
     }
 }
 
 TEST(MapScriptWith, AsksTheConverterOnlyForChineseAndNeverWithANul) {
     FakePhrases phrases([](std::u16string_view text) { return std::u16string(text); });
-    mapScriptWith(&phrases, std::u16string_view(u"QQ\0 2011\r\n\U0001F600", 12), ToTraditional);
+    script::mapWith(&phrases, std::u16string_view(u"QQ\0 2011\r\n\U0001F600", 12), ToTraditional);
     EXPECT_TRUE(phrases.asked.empty());
-    mapScriptWith(&phrases, std::u16string_view(u"头\0发\U0001F600", 5), ToSimplified);
+    script::mapWith(&phrases, std::u16string_view(u"头\0发\U0001F600", 5), ToSimplified);
     EXPECT_EQ(phrases.asked, std::vector<std::u16string>{u"头\n发?"});
 }
 

@@ -266,7 +266,7 @@ TEST_F(SignatureWindowTest, LongToTraditionalRunsBesideTheWindowAndWritesTheSame
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
     expectShown(
-        QString::fromStdU16String(mapScript(u16View(kLong), ScriptDirection::ToTraditional)));
+        QString::fromStdU16String(script::map(u16View(kLong), script::Direction::ToTraditional)));
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
 }
 
