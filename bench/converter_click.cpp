@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/sample_text.h"
 #include "converter/converter_window.h"
 #include "converter/script_conversion.h"
 #include "converter/script_mapping.h"
@@ -24,19 +25,6 @@
 #include "desktop/fonts.h"
 
 namespace {
-
-QString corpus(bool oneLine, qsizetype codePageBytes) {
-    const QString sentence = QStringLiteral(
-        "简体中文转换为繁体中文，这是一个测试段落，包括国家、经济、发展和电脑网络等常用词语。");
-    QString text;
-    text.reserve(codePageBytes / 2 + 1024);
-    for (int n = 0; text.size() * 2 < codePageBytes; ++n) {
-        text += sentence;
-        if (!oneLine && n % 4 == 3)
-            text += QStringLiteral("\r\n");
-    }
-    return text;
-}
 
 double median(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
@@ -116,7 +104,8 @@ int main(int argc, char* argv[]) {
         return 1;
     auto* box = window.findChild<tessly::CrLfTextBox*>(tessly::ConverterWindow::kBox);
     auto* toTraditional = window.findChild<QWidget*>(tessly::ConverterWindow::kToTraditional);
-    const QString simplified = corpus(oneLine, static_cast<qsizetype>(mib * 1024 * 1024));
+    const QString simplified =
+        tessly::bench::sampleChinese(static_cast<qsizetype>(mib * 1024 * 1024), oneLine);
     const std::u16string simplifiedUnits = simplified.toStdU16String();
     std::vector<double> map, table;
     const QString traditional = QString::fromStdU16String([&] {

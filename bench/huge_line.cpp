@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 
+#include "bench/sample_text.h"
 #include "desktop/crlf_text_box.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
@@ -36,14 +37,9 @@ class RecordingDesktop final : public tessly::Desktop {
     QString copied;
 };
 
+// All of its characters take three bytes in UTF-8 and two in code page 936.
 QString hugeLine(qsizetype utf8Bytes) {
-    const QString sentence = QStringLiteral(
-        "简体中文转换为繁体中文，这是一个测试段落，包括国家、经济、发展和电脑网络等常用词语。");
-    QString text;
-    text.reserve(utf8Bytes / 3 + sentence.size());
-    while (text.size() * 3 < utf8Bytes)
-        text += sentence;
-    return text;
+    return tessly::bench::sampleChinese(utf8Bytes / 3 * 2, true);
 }
 
 double peakMiB() {

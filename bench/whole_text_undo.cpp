@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/sample_text.h"
 #include "converter/converter_window.h"
 #include "converter/script_mapping.h"
 #include "desktop/crlf_text_box.h"
@@ -23,19 +24,6 @@
 #include "signature/signature_window.h"
 
 namespace {
-
-QString corpus(qsizetype codePageBytes, bool oneLine) {
-    const QString sentence = QStringLiteral(
-        "简体中文转换为繁体中文，这是一个测试段落，包括国家、经济、发展和电脑网络等常用词语。");
-    QString text;
-    text.reserve(codePageBytes / 2 + 1024);
-    for (int n = 0; text.size() * 2 < codePageBytes; ++n) {
-        text += sentence;
-        if (!oneLine && n % 4 == 3)
-            text += QStringLiteral("\r\n");
-    }
-    return text;
-}
 
 QString traditional(const QString& text) {
     return QString::fromStdU16String(
@@ -100,7 +88,7 @@ int main(int argc, char* argv[]) {
         if (!QTest::qWaitForWindowExposed(&window))
             return 1;
         auto* box = window.findChild<tessly::CrLfTextBox*>(tessly::ConverterWindow::kBox);
-        const QString text = corpus(8 * 1024 * 1024, oneLine);
+        const QString text = tessly::bench::sampleChinese(8 * 1024 * 1024, oneLine);
         status |= run(oneLine ? "converter box, one line" : "converter box, lines", window, box,
                       text, traditional(text), [box](const QString& t) { box->replaceText(t); });
     }
@@ -110,7 +98,7 @@ int main(int argc, char* argv[]) {
         if (!QTest::qWaitForWindowExposed(&window))
             return 1;
         auto* box = window.findChild<QLineEdit*>(tessly::SignatureWindow::kBox);
-        const QString text = corpus(signatureMiB * 1024 * 1024, true);
+        const QString text = tessly::bench::sampleChinese(signatureMiB * 1024 * 1024, true);
         status |= run("signature box", window, box, text, traditional(text),
                       [box](const QString& t) { tessly::replaceWholeText(box, t); });
     }
