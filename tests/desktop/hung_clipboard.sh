@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pastes from a program that holds the clipboard or the primary selection and has stopped
-# answering (a stopped xclip), by each route (keys, context menu, middle click), into each kind of
-# box of each kind of window. Qt waits its 5 s clipboard timeout for such an owner: the program must
-# wait it once per paste, not crash, and keep the box's text (all of it selected, where a route
-# would paste over a selection).
+# answering (a stopped xclip, or x_probe's owner that never answers), by each route (keys, context
+# menu, middle click), into each kind of box of each kind of window. Qt waits its 5 s clipboard
+# timeout for each question to such an owner: the program must ask it once per paste, not crash,
+# and keep the box's text (all of it selected, where a route would paste over a selection).
 source "$(dirname "$0")/lib.sh"
 start_desktop
 HUNG=
@@ -27,9 +27,12 @@ click_all() {
     for point in $2; do click "$window" "${point%,*}" "${point#*,}"; done
 }
 
-# paste_case WINDOW NAME BOX-POINT COPY-POINTS ROUTE SELECTION
+# paste_case WINDOW NAME BOX-POINT COPY-POINTS ROUTE SELECTION OWNER
+# OWNER is "xclip", an xclip that holds the selection and is then stopped, or "probe", x_probe's
+# owner that never answers and counts what it is asked: one question a paste, as Qt waits its
+# clipboard timeout for each.
 paste_case() {
-    local window=$1 name=$2 box=$3 copy=$4 route=$5 selection=$6 before took watch elapsed
+    local window=$1 name=$2 box=$3 copy=$4 route=$5 selection=$6 owner=$7 before asked watch
     # What the window's copy gives before the paste: the box's text.
     hold_clipboard "sentinel"
     click_all "$window" "$copy"
@@ -40,15 +43,22 @@ paste_case() {
     wait_for 10 "$name: the window does not take the focus" window_active "$window"
     xdotool key --window "$window" ctrl+a
     [ "$selection" = primary ] && hold_clipboard "sentinel"
-    # The owner that stops answering, once it has the selection.
-    printf 'held' | xclip -i -selection "$selection" -quiet >/dev/null 2>&1 &
-    HUNG=$!
-    wait_for 10 "xclip does not hold the $selection selection" selection_is "$selection" held
-    kill -STOP "$HUNG"
-    # The copy after the paste makes the program the clipboard's owner once it answers again.
-    took=$(mktemp)
-    "$X_PROBE" owner-change CLIPBOARD 60 >"$took" &
-    watch=$!
+    # The owner that never answers, once it has the selection.
+    asked=$(mktemp)
+    if [ "$owner" = xclip ]; then
+        printf 'held' | xclip -i -selection "$selection" -quiet >/dev/null 2>&1 &
+        HUNG=$!
+        wait_for 10 "xclip does not hold the $selection selection" selection_is "$selection" held
+        kill -STOP "$HUNG"
+        # The copy after the paste makes the program the clipboard's owner once it answers again.
+        "$X_PROBE" owner-change CLIPBOARD 60 >/dev/null &
+        watch=$!
+    else
+        "$X_PROBE" silent-owner "${selection^^}" 60 >"$asked" &
+        HUNG=$!
+        watch=$HUNG
+        wait_for 10 "x_probe does not hold the $selection selection" grep -q ready "$asked"
+    fi
     case $route in
         Ctrl+V) xdotool key --window "$window" ctrl+v ;;
         Shift+Insert) xdotool key --window "$window" shift+Insert ;;
@@ -60,18 +70,20 @@ paste_case() {
     esac
     click_all "$window" "$copy"
     wait "$watch" || fail "$name, $route: the program did not answer within 60 s"
-    elapsed=$(cat "$took")
     kill -0 "$TESSLY_PID" || fail "$name, $route: the program ended"
     expect_clipboard_bytes "$before" "$name, $route: the box's text"
-    # Let go, xclip ends by itself if the copy took its selection.
-    kill -CONT "$HUNG"
-    kill "$HUNG" 2>/dev/null || true
-    wait "$HUNG" || true
+    if [ "$owner" = xclip ]; then
+        # Let go, xclip ends by itself if the copy took its selection.
+        kill -CONT "$HUNG"
+        kill "$HUNG" 2>/dev/null || true
+        wait "$HUNG" || true
+    else
+        local questions
+        questions=$(tail -n 1 "$asked")
+        [ "$questions" = 1 ] || fail "$name, $route: the paste asked the owner $questions times, not once"
+    fi
     HUNG=
-    # At least the 5 s wait, or the stopped owner was never asked; under two such waits.
-    [ "$elapsed" -ge 4500 ] || fail "$name, $route: over after ${elapsed} ms: the owner was not asked"
-    [ "$elapsed" -lt 9000 ] || fail "$name, $route: the paste froze the program ${elapsed} ms"
-    echo "$name, $route from the $selection selection: nothing lost, answered after ${elapsed} ms"
+    echo "$name, $route from the $selection selection held by $owner: nothing lost"
 }
 
 # open_tool LAUNCHER-POINT TITLE: one window at a time, so that no other covers it.
@@ -87,30 +99,32 @@ close_tool() {
 launcher=$(window_titled "Tessly BY ZIZODODA")
 
 converter=$(open_tool 322,315 "繁体字转换器")       # the frameless window, a multi-line box
-paste_case "$converter" converter 300,200 276,415 Ctrl+V clipboard
-paste_case "$converter" converter 300,200 276,415 menu clipboard
-paste_case "$converter" converter 300,200 276,415 middle primary
+paste_case "$converter" converter 300,200 276,415 Ctrl+V clipboard xclip
+paste_case "$converter" converter 300,200 276,415 menu clipboard probe
+paste_case "$converter" converter 300,200 276,415 Ctrl+V clipboard probe
+paste_case "$converter" converter 300,200 276,415 middle primary probe
+paste_case "$converter" converter 300,200 276,415 middle primary xclip
 click "$converter" 627 19                           # × hides it
 wait_for 10 "× did not hide the converter" window_gone "$converter"
 
 art=$(open_tool 201,256 "QQ个性资料制作")           # a tool window, a multi-line box
-paste_case "$art" "profile art" 200,130 319,333 Shift+Insert clipboard
-paste_case "$art" "profile art" 200,130 319,333 middle primary
+paste_case "$art" "profile art" 200,130 319,333 Shift+Insert clipboard probe
+paste_case "$art" "profile art" 200,130 319,333 middle primary probe
 close_tool "$art"
 
 couples=$(open_tool 201,316 "QQ情侣个性签名")
-paste_case "$couples" "couple sheet" 200,180 327,333 Ctrl+V clipboard
-paste_case "$couples" "couple sheet" 200,180 327,333 middle primary
+paste_case "$couples" "couple sheet" 200,180 327,333 Ctrl+V clipboard probe
+paste_case "$couples" "couple sheet" 200,180 327,333 middle primary probe
 close_tool "$couples"
 
 nickname=$(open_tool 321,256 "QQ网名美化工具")      # a one-line box with a byte limit
-paste_case "$nickname" nickname 380,91 "69,202 300,202" Ctrl+V clipboard
-paste_case "$nickname" nickname 380,91 "69,202 300,202" menu clipboard
-paste_case "$nickname" nickname 380,91 "69,202 300,202" middle primary
+paste_case "$nickname" nickname 380,91 "69,202 300,202" Ctrl+V clipboard probe
+paste_case "$nickname" nickname 380,91 "69,202 300,202" menu clipboard probe
+paste_case "$nickname" nickname 380,91 "69,202 300,202" middle primary xclip
 close_tool "$nickname"
 
 signature=$(open_tool 440,258 "QQ个性签名美化工具")  # a one-line box
-paste_case "$signature" signature 180,118 328,200 Shift+Insert clipboard
-paste_case "$signature" signature 180,118 328,200 middle primary
+paste_case "$signature" signature 180,118 328,200 Shift+Insert clipboard probe
+paste_case "$signature" signature 180,118 328,200 middle primary probe
 close_tool "$signature"
 echo "desktop: pastes from a stopped clipboard owner passed"

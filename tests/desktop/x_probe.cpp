@@ -5,6 +5,9 @@
 //   x_probe owner SELECTION           prints the window that owns the selection, 0x0 for none
 //   x_probe owner-change SELECTION S  waits up to S seconds for the selection to change owners;
 //       prints how many milliseconds that took (timed here, not by a shell busy starting commands)
+//   x_probe silent-owner SELECTION S  owns the selection and never answers a request for it, as a
+//       stopped program would; once it loses the selection or the clipboard changes owners (a
+//       program's copy), prints how many requests it had. Status 1 when that takes over S seconds.
 //   x_probe clipboard-manager MODE    holds CLIPBOARD_MANAGER until killed. "answers": on a
 //       program's SAVE_TARGETS it takes the clipboard's text and says so, then serves that text
 //       once the clipboard has no owner (the freedesktop.org hand-over); "silent": it never
@@ -68,6 +71,46 @@ int ownerChange(xcb_connection_t* c, xcb_atom_t selection, int seconds) {
         std::chrono::steady_clock::now() - start);
     std::printf("%lld\n", static_cast<long long>(took.count()));
     return 0;
+}
+
+xcb_window_t inputWindow(xcb_connection_t* c, xcb_window_t root) {
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    return window;
+}
+
+int silentOwner(xcb_connection_t* c, xcb_window_t root, xcb_atom_t selection, int seconds) {
+    const xcb_window_t window = inputWindow(c, root);
+    xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
+    if (owner(c, selection) != window) {
+        std::fputs("x_probe: cannot take the selection\n", stderr);
+        return 1;
+    }
+    const xcb_atom_t clipboard = atom(c, "CLIPBOARD");
+    const xcb_window_t clipboardOwner = owner(c, clipboard);
+    std::puts("ready");
+    std::fflush(stdout);
+    int requests = 0;
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        xcb_flush(c);
+        poll(&fd, 1, 50);
+        bool lost = false;
+        while (auto event = reply(xcb_poll_for_event(c))) {
+            const int type = event->response_type & 0x7f;
+            requests += type == XCB_SELECTION_REQUEST;
+            lost = lost || type == XCB_SELECTION_CLEAR;
+        }
+        if (xcb_connection_has_error(c))
+            return 1;
+        if (lost || owner(c, clipboard) != clipboardOwner) {
+            std::printf("%d\n", requests);
+            return 0;
+        }
+    }
+    return 1;
 }
 
 void notify(xcb_connection_t* c, xcb_window_t requestor, xcb_atom_t selection, xcb_atom_t target,
@@ -205,7 +248,7 @@ int Manager::run() {
 int usage() {
     std::fputs(
         "usage: x_probe pointer-free | owner SELECTION | owner-change SELECTION SECONDS |\n"
-        "       clipboard-manager answers|silent\n",
+        "       silent-owner SELECTION SECONDS | clipboard-manager answers|silent\n",
         stderr);
     return 2;
 }
@@ -217,16 +260,15 @@ int run(xcb_connection_t* c, xcb_window_t root, int argc, char* argv[]) {
         return pointerFree(c, root);
     if (command == "owner-change" && argc == 4)
         return ownerChange(c, atom(c, argv[2]), std::atoi(argv[3]));
+    if (command == "silent-owner" && argc == 4)
+        return silentOwner(c, root, atom(c, argv[2]), std::atoi(argv[3]));
     if (command == "owner" && argc == 3) {
         std::printf("0x%x\n", owner(c, atom(c, argv[2])));
         return 0;
     }
     if (command == "clipboard-manager" && argc == 3 &&
         (std::strcmp(argv[2], "answers") == 0 || std::strcmp(argv[2], "silent") == 0)) {
-        const xcb_window_t window = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        return Manager(c, window, std::strcmp(argv[2], "answers") == 0).run();
+        return Manager(c, inputWindow(c, root), std::strcmp(argv[2], "answers") == 0).run();
     }
     return usage();
 }
