@@ -99,11 +99,15 @@ expect_exit() {
     [ "$status" -eq 0 ] || { cat "$TESSLY_ERR" >&2; fail "the program exited with status $status"; }
 }
 
-# Starts the program; arguments are env(1) options for its environment (PATH=…, -u NAME).
+# Starts the program; arguments are env(1) options for its environment (PATH=…, -u NAME). Without
+# a session bus of the test's own, the program gets none: libdbus would otherwise start a bus
+# daemon for each test's X server (dbus-launch --autolaunch), which outlives the test, and Qt's
+# accessibility bridge would talk to it at start.
 TESSLY_PID=
 start_tessly() {
     TESSLY_ERR=$(mktemp)
-    env "$@" "$TESSLY" >/dev/null 2>"$TESSLY_ERR" &
+    env "$@" DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/session-bus}" \
+        "$TESSLY" >/dev/null 2>"$TESSLY_ERR" &
     TESSLY_PID=$!
 }
 
