@@ -44,6 +44,7 @@ xdotool mousemove --window "$symbols" 392 347 click --repeat 2 1   # 复制, dou
 code=$(clipboard_after sentinel)
 [ "$code" = "[fts=6][ftf=Wingdings]T[/ft][/ft]" ] || fail "double-click on 复制 copied '$code'"
 wmctrl -i -c "$symbols"
+wait_for 10 "the symbol window did not close" window_gone "$symbols"  # it covers 繁体字转换
 
 click "$launcher" 322 315                           # 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
