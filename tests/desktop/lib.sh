@@ -50,18 +50,17 @@ has_state() { [[ "$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)" == *"$2"* ]]; }
 lacks_state() { ! has_state "$@"; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
+# The first visible window whose title starts with $1, once the window manager has taken it in.
+managed_window_titled() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && window_managed "$id" && echo "$id"
+}
+
 # Waits until a window whose title starts with $1 is mapped and managed; prints its id.
 window_titled() {
-    local id deadline=$(($(now_ms) + 20000))
-    while [ "$(now_ms)" -lt "$deadline" ]; do
-        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ] && window_managed "$id"; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "no window titled '$1'"
+    poll 20 managed_window_titled "$1" || fail "no window titled '$1'"
+    managed_window_titled "$1"
 }
 
 # Clicks at x,y of a window's client area. What the click does is checked by waiting for it. Two

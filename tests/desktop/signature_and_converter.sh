@@ -31,13 +31,9 @@ expect_clipboard "abc" "converter copy"
 # Drag by the title strip: the window manager moves the window once it has taken the pointer,
 # so the pointer moves in steps until the window follows.
 before=$(position "$converter")
+drag_step() { moved_from "$converter" "$before" || { xdotool mousemove_relative 2 1 && false; }; }
 xdotool mousemove --window "$converter" 300 20 mousedown 1
-steps=0
-until moved_from "$converter" "$before"; do
-    [ $((steps += 1)) -le 200 ] || { xdotool mouseup 1; fail "the title strip does not drag the converter"; }
-    xdotool mousemove_relative 2 1
-    sleep 0.05
-done
+poll 10 drag_step || { xdotool mouseup 1; fail "the title strip does not drag the converter"; }
 xdotool mouseup 1
 # The window manager lets go of the pointer once it has seen the release; a click before that
 # would go to it, not to the converter.
