@@ -3,7 +3,7 @@
 
 #include "converter/converter_window.h"
 #include "couples/couples_window.h"
-#include "desktop/site.h"
+#include "desktop/services/site.h"
 #include "group_names/group_names_window.h"
 #include "nickname/nickname_window.h"
 #include "profile_art/profile_art_window.h"
@@ -12,7 +12,7 @@
 
 namespace tessly {
 
-LauncherWindow::LauncherWindow(Desktop& desktop)
+LauncherWindow::LauncherWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Launcher, {520, 372}, QStringLiteral(":/skins/form1.svg"),
                     site::titleWith(u"Tessly")),
       desktop_(desktop) {

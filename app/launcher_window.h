@@ -3,8 +3,8 @@
 
 #include <QPointer>
 
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -32,7 +32,7 @@ class LauncherWindow final : public SkinnedWindow {
     static constexpr char kConverter[] = "Label7";   // 繁体字转换
     static constexpr char kSite[] = "Label8";        // QQ空间素材
 
-    explicit LauncherWindow(Desktop& desktop);
+    explicit LauncherWindow(DesktopServices& desktop);
     ~LauncherWindow() override;
 
   private:
@@ -49,7 +49,7 @@ class LauncherWindow final : public SkinnedWindow {
     template <class Tool>
     void showTool(QPointer<Tool>& tool);
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     QPointer<GroupNamesWindow> groupNames_;
     QPointer<ProfileArtWindow> profileArt_;
     QPointer<NicknameWindow> nickname_;

@@ -3,15 +3,15 @@
 
 #include "app/display.h"
 #include "app/launcher_window.h"
-#include "desktop/clipboard_manager.h"
-#include "desktop/desktop.h"
-#include "desktop/fonts.h"
+#include "desktop/services/clipboard_manager.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/fonts.h"
 
 int main(int argc, char* argv[]) {
     const auto application = tessly::openApplication(argc, argv);
     tessly::setUpApplication();
 
-    tessly::SystemDesktop desktop;
+    tessly::SystemDesktopServices desktop;
     tessly::LauncherWindow launcher(desktop);
     launcher.show();
     const int status = QApplication::exec();

@@ -18,11 +18,12 @@
 
 #include "bench/sample_text.h"
 #include "converter/converter_window.h"
-#include "converter/script_conversion.h"
 #include "converter/script_mapping.h"
-#include "desktop/crlf_text_box.h"
-#include "desktop/desktop.h"
-#include "desktop/fonts.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/boxes/text_job.h"
+#include "desktop/qt_text.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/fonts.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ int main(int argc, char* argv[]) {
     const int rounds = mib <= 8 ? 9 : 1;
     QApplication app(argc, argv);
     tessly::installFonts();
-    tessly::SystemDesktop desktop;
+    tessly::SystemDesktopServices desktop;
     tessly::ConverterWindow window(desktop);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -108,7 +109,7 @@ int main(int argc, char* argv[]) {
         tessly::bench::sampleChinese(static_cast<qsizetype>(mib * 1024 * 1024), oneLine);
     const std::u16string simplifiedUnits = simplified.toStdU16String();
     std::vector<double> map, table;
-    const QString traditional = QString::fromStdU16String([&] {
+    const QString traditional = qText([&] {
         std::u16string mapped;
         map.push_back(timed([&] {
             mapped = tessly::script::map(simplifiedUnits, tessly::script::Direction::ToTraditional);
@@ -146,7 +147,7 @@ int main(int argc, char* argv[]) {
     std::printf("reading the box's text (复制, and each click's first step): %.1f ms\n",
                 median(read));
     std::printf("转繁体 click (read, map, write, paint): %.1f ms, %s\n", median(click),
-                simplified.size() > tessly::kSynchronousMapping ? "mapped on a worker thread"
+                simplified.size() > tessly::kSynchronousRewrite ? "mapped on a worker thread"
                                                                 : "all on the UI thread");
     std::printf("longest gap between two repaints during the click: %.1f ms\n", median(gap));
     std::printf(

@@ -21,16 +21,16 @@
 #include <limits>
 
 #include "bench/sample_text.h"
-#include "desktop/crlf_text_box.h"
-#include "desktop/desktop.h"
-#include "desktop/fonts.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/fonts.h"
 #include "profile_art/profile_art_window.h"
 #include "signature/signature_window.h"
 
 namespace {
 
 // Copies are kept instead of being handed to the system clipboard.
-class RecordingDesktop final : public tessly::Desktop {
+class RecordingDesktop final : public tessly::DesktopServices {
   public:
     void replaceClipboardText(const QString& text) override { copied = text; }
     void openUrl(const QUrl&) override {}

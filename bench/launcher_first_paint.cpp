@@ -8,8 +8,8 @@
 
 #include "app/launcher_window.h"
 #include "bench/first_paint.h"
-#include "desktop/desktop.h"
-#include "desktop/fonts.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/fonts.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     clock.start();
     QApplication app(argc, argv);
     tessly::setUpApplication();
-    tessly::SystemDesktop desktop;
+    tessly::SystemDesktopServices desktop;
     tessly::LauncherWindow launcher(desktop);
     launcher.show();
 

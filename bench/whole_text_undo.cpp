@@ -17,16 +17,17 @@
 #include "bench/sample_text.h"
 #include "converter/converter_window.h"
 #include "converter/script_mapping.h"
-#include "desktop/crlf_text_box.h"
-#include "desktop/desktop.h"
-#include "desktop/fonts.h"
-#include "desktop/line_edit_text.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/boxes/line_edit_text.h"
+#include "desktop/qt_text.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/fonts.h"
 #include "signature/signature_window.h"
 
 namespace {
 
 QString traditional(const QString& text) {
-    return QString::fromStdU16String(
+    return qText(
         tessly::script::map(text.toStdU16String(), tessly::script::Direction::ToTraditional));
 }
 
@@ -80,7 +81,7 @@ int main(int argc, char* argv[]) {
     const long signatureMiB = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1;
     QApplication app(argc, argv);
     tessly::installFonts();
-    tessly::SystemDesktop desktop;
+    tessly::SystemDesktopServices desktop;
     int status = 0;
     {
         tessly::ConverterWindow window(desktop);

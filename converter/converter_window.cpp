@@ -6,9 +6,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "converter/script_conversion.h"
-#include "desktop/fonts.h"
-#include "desktop/site.h"
+#include "desktop/services/site.h"
+#include "desktop/window/fonts.h"
 
 namespace tessly {
 namespace {
@@ -18,7 +17,7 @@ constexpr int kTitleStripHeight = 44;
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(Desktop& desktop)
+ConverterWindow::ConverterWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Converter, {642, 450}, QStringLiteral(":/skins/form8.svg"),
                     site::titleWith(u"繁体字转换器")),
       desktop_(desktop) {
@@ -87,8 +86,10 @@ void ConverterWindow::convert(script::Direction direction) {
     // act on, and the user sees the window busy.
     if (conversion_->running())
         return;
-    convertText(*conversion_, box_->text(), direction,
-                [box = box_](const QString& result) { box->replaceText(result); });
+    conversion_->rewrite(
+        box_->text(),
+        [direction](std::u16string_view text) { return script::map(text, direction); },
+        [box = box_](const QString& result) { box->replaceText(result); });
 }
 
 void ConverterWindow::toSimplified() {

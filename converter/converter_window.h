@@ -2,10 +2,10 @@
 #pragma once
 
 #include "converter/script_mapping.h"
-#include "desktop/crlf_text_box.h"
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
-#include "desktop/text_job.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/boxes/text_job.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -25,7 +25,7 @@ class ConverterWindow final : public SkinnedWindow {
     static constexpr char kHide[] = "Label7";           // ×
     static constexpr char kMinimise[] = "Label8";       // −
 
-    explicit ConverterWindow(Desktop& desktop);
+    explicit ConverterWindow(DesktopServices& desktop);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +42,7 @@ class ConverterWindow final : public SkinnedWindow {
     void hideConverter();
     void minimise();
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     CrLfTextBox* box_ = nullptr;
     TextJob* conversion_ = nullptr;
 };

@@ -2,11 +2,11 @@
 #include "couples/couples_window.h"
 
 #include "couples/couple_signatures.h"
-#include "desktop/fonts.h"
+#include "desktop/window/fonts.h"
 
 namespace tessly {
 
-CouplesWindow::CouplesWindow(Desktop& desktop)
+CouplesWindow::CouplesWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {520, 372}, QStringLiteral(":/skins/form7.svg"),
                     u"QQ情侣个性签名"),
       desktop_(desktop) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "desktop/crlf_text_box.h"
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -17,13 +17,13 @@ class CouplesWindow final : public SkinnedWindow {
     static constexpr char kCopyAll[] = "Label2";  // 复制全部
     static constexpr char kMore[] = "Label3";     // 更多签名
 
-    explicit CouplesWindow(Desktop& desktop);
+    explicit CouplesWindow(DesktopServices& desktop);
 
   private:
     void copyAll();
     void openMore();
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     CrLfTextBox* box_ = nullptr;
 };
 

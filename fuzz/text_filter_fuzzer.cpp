@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_filter.h"
+#include "cli/text_filter.h"
 #include "fuzz/fuzz_input.h"
 #include "signature/martian_script.h"
 #include "text/code_page_936.h"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "group_names/group_names_window.h"
 
-#include "desktop/byte_limited_line_edit.h"
-#include "desktop/one_line_box.h"
+#include "desktop/boxes/byte_limited_line_edit.h"
+#include "desktop/boxes/one_line_box.h"
+#include "desktop/qt_text.h"
 #include "text/lines.h"
 
 namespace tessly {
@@ -26,7 +27,7 @@ const QString kLinkStyle = QStringLiteral("color: white; background: black;");
 
 }  // namespace
 
-GroupNamesWindow::GroupNamesWindow(Desktop& desktop)
+GroupNamesWindow::GroupNamesWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {520, 373}, QStringLiteral(":/skins/form2.svg"),
                     u"QQ分组图案设计工具"),
       desktop_(desktop) {
@@ -43,7 +44,7 @@ GroupNamesWindow::GroupNamesWindow(Desktop& desktop)
             palette.setColor(QPalette::Base, Qt::white);
             box->setPalette(palette);
         }
-        box->setText(QString::fromStdU16String(kPlaceholder));
+        box->setText(qText(kPlaceholder));
         boxes_[i] = box;
     }
 
@@ -79,7 +80,7 @@ void GroupNamesWindow::copyAll() {
     std::vector<std::u16string> names;
     for (const QLineEdit* box : boxes_)
         names.push_back(box->text().toStdU16String());
-    desktop_.replaceClipboardText(QString::fromStdU16String(lines::join(names)));
+    desktop_.replaceClipboardText(qText(lines::join(names)));
 }
 
 void GroupNamesWindow::openGallery() {

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <array>
 
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -23,14 +23,14 @@ class GroupNamesWindow final : public SkinnedWindow {
     static constexpr char kGallery[] = "Label3";    // the link "分组图案大全"
     static constexpr char kUnderline[] = "Label5";  // the link's underline, which does nothing
 
-    explicit GroupNamesWindow(Desktop& desktop);
+    explicit GroupNamesWindow(DesktopServices& desktop);
 
   private:
     void clearAll();
     void copyAll();
     void openGallery();
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     std::array<QLineEdit*, 10> boxes_{};
 };
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nickname/nickname_window.h"
 
-#include "desktop/fonts.h"
+#include "desktop/qt_text.h"
+#include "desktop/window/fonts.h"
 #include "nickname/nickname_styles.h"
 #include "text/lines.h"
 
 namespace tessly {
 
-NicknameWindow::NicknameWindow(Desktop& desktop)
+NicknameWindow::NicknameWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {482, 337}, QStringLiteral(":/skins/form4.svg"),
                     u"QQ网名美化工具"),
       desktop_(desktop) {
@@ -46,9 +47,8 @@ NicknameWindow::NicknameWindow(Desktop& desktop)
 void NicknameWindow::generate() {
     for (std::size_t i = 0; i < nickname::kStyles.size(); ++i) {
         // Read afresh for each style, as the box is the only state.
-        const std::u16string styled =
-            nickname::apply(nickname::kStyles[i], box_->text().toStdU16String());
-        styles_[i]->setText(QString::fromStdU16String(styled));
+        const std::u16string styled = nickname::apply(nickname::kStyles[i], u16View(box_->text()));
+        styles_[i]->setText(qText(styled));
     }
 }
 
@@ -64,7 +64,7 @@ void NicknameWindow::copyAll() {
     std::vector<std::u16string> captions;
     for (const HotSpot* label : styles_)
         captions.push_back(label->text().toStdU16String());
-    desktop_.replaceClipboardText(QString::fromStdU16String(lines::join(captions)));
+    desktop_.replaceClipboardText(qText(lines::join(captions)));
 }
 
 void NicknameWindow::openMore() {

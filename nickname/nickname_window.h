@@ -4,9 +4,9 @@
 #include <array>
 #include <cstddef>
 
-#include "desktop/byte_limited_line_edit.h"
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
+#include "desktop/boxes/byte_limited_line_edit.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -26,7 +26,7 @@ class NicknameWindow final : public SkinnedWindow {
     static constexpr const char* kStyles[] = {"Label11", "Label12", "Label13",
                                               "Label14", "Label15", "Label16"};
 
-    explicit NicknameWindow(Desktop& desktop);
+    explicit NicknameWindow(DesktopServices& desktop);
 
   private:
     void generate();
@@ -35,7 +35,7 @@ class NicknameWindow final : public SkinnedWindow {
     void copyAll();
     void openMore();
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     ByteLimitedLineEdit* box_ = nullptr;
     HotSpot* preview_ = nullptr;
     std::array<HotSpot*, 6> styles_{};

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile_art/profile_art_window.h"
 
-#include "desktop/fonts.h"
+#include "desktop/qt_text.h"
+#include "desktop/window/fonts.h"
 #include "profile_art/art_templates.h"
 
 namespace tessly {
 
-ProfileArtWindow::ProfileArtWindow(Desktop& desktop)
+ProfileArtWindow::ProfileArtWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {520, 372}, QStringLiteral(":/skins/form3.svg"),
                     u"QQ个性资料制作"),
       desktop_(desktop) {
@@ -35,12 +36,12 @@ ProfileArtWindow::ProfileArtWindow(Desktop& desktop)
     };
     addHotSpots(kCopyButton);
 
-    box_->setText(QString::fromStdU16String(std::u16string(art::kLoadText)));
+    box_->setText(qText(art::kLoadText));
     box_->setFocus();
 }
 
 void ProfileArtWindow::placeArt(std::size_t screenIndex) {
-    box_->setText(QString::fromStdU16String(art::placed(art::kTemplates[screenIndex])));
+    box_->setText(qText(art::placed(art::kTemplates[screenIndex])));
 }
 
 void ProfileArtWindow::copyText() {

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "desktop/crlf_text_box.h"
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -23,7 +23,7 @@ class ProfileArtWindow final : public SkinnedWindow {
     static constexpr const char* kArt[] = {"Label2", "Label4", "Label3", "Label5",  "Label6",
                                            "Label7", "Label8", "Label9", "Label10", "Label11"};
 
-    explicit ProfileArtWindow(Desktop& desktop);
+    explicit ProfileArtWindow(DesktopServices& desktop);
 
   private:
     // Replaces the box's whole text with the art of the button at that place on the screen.
@@ -31,7 +31,7 @@ class ProfileArtWindow final : public SkinnedWindow {
     void copyText();
     void openGallery();
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     CrLfTextBox* box_ = nullptr;
 };
 

@@ -3,18 +3,18 @@
 
 #include <limits>
 
-#include "converter/script_conversion.h"
-#include "desktop/line_edit_text.h"
-#include "desktop/one_line_box.h"
-#include "desktop/site.h"
-#include "desktop/text_view.h"
-#include "desktop/wait_cursor.h"
+#include "converter/script_mapping.h"
+#include "desktop/boxes/line_edit_text.h"
+#include "desktop/boxes/one_line_box.h"
+#include "desktop/qt_text.h"
+#include "desktop/services/site.h"
+#include "desktop/window/wait_cursor.h"
 #include "signature/martian_script.h"
 #include "signature/signature_rules.h"
 
 namespace tessly {
 
-SignatureWindow::SignatureWindow(Desktop& desktop)
+SignatureWindow::SignatureWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {372, 316}, QStringLiteral(":/skins/form5.svg"),
                     site::titleWith(u"QQ个性签名美化工具")),
       desktop_(desktop) {
@@ -61,7 +61,7 @@ void SignatureWindow::restyle(std::u16string (*rule)(std::u16string_view)) {
         return;
     const QString text = box_->text();
     WaitCursor wait(this, text.size() > kLongBoxWrite);
-    replaceWholeText(box_, QString::fromStdU16String(rule(u16View(text))));
+    replaceWholeText(box_, qText(rule(u16View(text))));
 }
 
 void SignatureWindow::addSpaces() {
@@ -74,8 +74,12 @@ void SignatureWindow::addSymbols() {
 
 void SignatureWindow::toTraditional() {
     if (!conversion_->running())
-        convertText(*conversion_, box_->text(), script::Direction::ToTraditional,
-                    [box = box_](const QString& result) { replaceWholeText(box, result); });
+        conversion_->rewrite(
+            box_->text(),
+            [](std::u16string_view text) {
+                return script::map(text, script::Direction::ToTraditional);
+            },
+            [box = box_](const QString& result) { replaceWholeText(box, result); });
 }
 
 void SignatureWindow::toMartian() {

@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
-#include "desktop/text_job.h"
-#include "desktop/wrapped_label.h"
+#include "desktop/boxes/text_job.h"
+#include "desktop/boxes/wrapped_label.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -28,7 +28,7 @@ class SignatureWindow final : public SkinnedWindow {
     static constexpr char kClear[] = "Label8";  // 清空
     static constexpr char kMore[] = "Label9";   // the link to more signatures
 
-    explicit SignatureWindow(Desktop& desktop);
+    explicit SignatureWindow(DesktopServices& desktop);
 
   private:
     void mirror();
@@ -43,7 +43,7 @@ class SignatureWindow final : public SkinnedWindow {
     // Writes a restyled signature back as the box's whole text.
     void restyle(std::u16string (*rule)(std::u16string_view));
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     QLineEdit* box_ = nullptr;
     WrappedLabel* chatPreview_ = nullptr;
     WrappedLabel* profilePreview_ = nullptr;

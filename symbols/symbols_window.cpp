@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "symbols/symbols_window.h"
 
-#include "desktop/fonts.h"
+#include "desktop/qt_text.h"
+#include "desktop/window/fonts.h"
 #include "symbols/symbol_codes.h"
 
 namespace tessly {
 
-SymbolsWindow::SymbolsWindow(Desktop& desktop)
+SymbolsWindow::SymbolsWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {544, 376}, QStringLiteral(":/skins/form6.svg"),
                     u"QQ留言代码符号提取器"),
       desktop_(desktop) {
@@ -66,17 +67,17 @@ SymbolsWindow::SymbolsWindow(Desktop& desktop)
     box_->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: rgb(0, 0, 255); }"));
     // Codes are only picked, never typed; the box can still be selected and copied from.
     box_->setReadOnly(true);
-    box_->setText(QString::fromStdU16String(std::u16string(symbols::kInitialText)));
+    box_->setText(qText(symbols::kInitialText));
     box_->setFocus();
 }
 
 void SymbolsWindow::showCode(std::size_t symbol) {
-    box_->setText(QString::fromStdU16String(symbols::code(symbols::kSymbols[symbol])));
+    box_->setText(qText(symbols::code(symbols::kSymbols[symbol])));
 }
 
 void SymbolsWindow::copyCode() {
     desktop_.replaceClipboardText(box_->text());
-    box_->setText(QString::fromStdU16String(std::u16string(symbols::kCopiedText)));
+    box_->setText(qText(symbols::kCopiedText));
 }
 
 void SymbolsWindow::openEditor() {

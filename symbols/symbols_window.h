@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <cstddef>
 
-#include "desktop/desktop.h"
-#include "desktop/skinned_window.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
 
 namespace tessly {
 
@@ -26,7 +26,7 @@ class SymbolsWindow final : public SkinnedWindow {
         "Label25", "Label26", "Label27", "Label28", "Label29", "Label30", "Label31", "Label32",
         "Label33", "Label34", "Label35", "Label36", "Label37", "Label38"};
 
-    explicit SymbolsWindow(Desktop& desktop);
+    explicit SymbolsWindow(DesktopServices& desktop);
 
   private:
     // Sets the code box to the code of the symbol at that place on the screen.
@@ -34,7 +34,7 @@ class SymbolsWindow final : public SkinnedWindow {
     void copyCode();
     void openEditor();
 
-    Desktop& desktop_;
+    DesktopServices& desktop_;
     QLineEdit* box_ = nullptr;
 };
 

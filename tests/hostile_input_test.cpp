@@ -16,15 +16,15 @@
 #include "app/launcher_window.h"
 #include "converter/converter_window.h"
 #include "couples/couples_window.h"
-#include "desktop/crlf_text_box.h"
-#include "desktop/hot_spot.h"
-#include "desktop/site.h"
-#include "desktop/tests/gui_test_support.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/services/site.h"
+#include "desktop/window/hot_spot.h"
 #include "group_names/group_names_window.h"
 #include "nickname/nickname_window.h"
 #include "profile_art/profile_art_window.h"
 #include "signature/signature_window.h"
 #include "symbols/symbols_window.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {
@@ -89,13 +89,13 @@ void pasteInto(QWidget* box, const QString& text) {
 // A window with a multi-line box and the button that copies it.
 struct MultiLineWindow {
     const char* name;
-    std::function<std::unique_ptr<QWidget>(Desktop&)> make;
+    std::function<std::unique_ptr<QWidget>(DesktopServices&)> make;
     const char* box;
     const char* copy;
 };
 
 template <class Window>
-std::unique_ptr<QWidget> make(Desktop& desktop) {
+std::unique_ptr<QWidget> make(DesktopServices& desktop) {
     return std::make_unique<Window>(desktop);
 }
 

@@ -9,12 +9,12 @@
 
 #include "converter/converter_window.h"
 #include "couples/couples_window.h"
-#include "desktop/tests/gui_test_support.h"
 #include "group_names/group_names_window.h"
 #include "nickname/nickname_window.h"
 #include "profile_art/profile_art_window.h"
 #include "signature/signature_window.h"
 #include "symbols/symbols_window.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {

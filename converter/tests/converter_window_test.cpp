@@ -11,10 +11,10 @@
 #include <QTimer>
 
 #include "app/launcher_window.h"
-#include "converter/script_conversion.h"
-#include "desktop/crlf_text_box.h"
-#include "desktop/tests/gui_test_support.h"
-#include "desktop/text_view.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "desktop/boxes/text_job.h"
+#include "desktop/qt_text.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {
@@ -30,13 +30,13 @@ QString longText() {
     const QString line =
         QStringLiteral("头发干了，国家发展，电脑网络，简体中文转换为繁体中文。\r\n");
     QString text;
-    while (text.size() <= kSynchronousMapping)
+    while (text.size() <= kSynchronousRewrite)
         text += line;
     return text;
 }
 
 QString mapped(const QString& text, script::Direction direction) {
-    return QString::fromStdU16String(script::map(u16View(text), direction));
+    return qText(script::map(u16View(text), direction));
 }
 
 // Bound of the wait for a long conversion: the word-by-word mapping of 8 MB takes seconds, many

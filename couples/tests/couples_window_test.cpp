@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "couples/couple_signatures.h"
-#include "desktop/crlf_text_box.h"
-#include "desktop/tests/gui_test_support.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "desktop/tests/gui_test_support.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {

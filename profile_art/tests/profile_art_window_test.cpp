@@ -5,8 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "desktop/tests/gui_test_support.h"
+#include "desktop/qt_text.h"
 #include "profile_art/art_templates.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using testing::clickAt;
 
 QString q(std::u16string_view text) {
-    return QString::fromStdU16String(std::u16string(text));
+    return qText(text);
 }
 
 using W = ProfileArtWindow;
@@ -44,7 +45,7 @@ TEST_F(ProfileArtWindowTest, EachArtButtonPlacesItsArtAndCopyGivesItBack) {
         SCOPED_TRACE(W::kArt[i]);
         EXPECT_EQ(get(W::kArt[i])->accessibleName(), q(art::kTemplates[i].caption));
         clickAt(&window, kArtButtons[i]);
-        const QString art = QString::fromStdU16String(art::placed(art::kTemplates[i]));
+        const QString art = qText(art::placed(art::kTemplates[i]));
         EXPECT_EQ(box()->document()->blockCount(), int(art::kTemplates[i].lines.size()));
         copy();
         EXPECT_EQ(desktop.clipboard.last(), art);
@@ -57,10 +58,10 @@ TEST_F(ProfileArtWindowTest, PlacingReplacesAndNeverAppends) {
     clickAt(&window, kArtButtons[1]);
     clickAt(&window, kArtButtons[1]);
     copy();
-    EXPECT_EQ(desktop.clipboard.last(), QString::fromStdU16String(art::placed(art::kTemplates[1])));
+    EXPECT_EQ(desktop.clipboard.last(), qText(art::placed(art::kTemplates[1])));
     clickAt(&window, kArtButtons[9]);
     copy();
-    EXPECT_EQ(desktop.clipboard.last(), QString::fromStdU16String(art::placed(art::kTemplates[9])));
+    EXPECT_EQ(desktop.clipboard.last(), qText(art::placed(art::kTemplates[9])));
 }
 
 TEST_F(ProfileArtWindowTest, CopyTakesTheBoxAsItIs) {

@@ -11,10 +11,11 @@
 #include <QTest>
 #include <vector>
 
-#include "converter/script_conversion.h"
-#include "desktop/tests/gui_test_support.h"
-#include "desktop/text_view.h"
-#include "desktop/wait_cursor.h"
+#include "converter/script_mapping.h"
+#include "desktop/boxes/text_job.h"
+#include "desktop/qt_text.h"
+#include "desktop/window/wait_cursor.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 const QString kNotice = QStringLiteral("QQ签名已复制、请在QQ中粘贴");
 
 // A signature long enough to go to traditional on a worker thread.
-const QString kLong = QString(kSynchronousMapping + 1, QChar(u'发'));
+const QString kLong = QString(kSynchronousRewrite + 1, QChar(u'发'));
 
 // Bound of the wait for that conversion (seconds of work in a sanitizer build).
 constexpr int kConversionWait = 300'000;
@@ -265,8 +266,7 @@ TEST_F(SignatureWindowTest, LongToTraditionalRunsBesideTheWindowAndWritesTheSame
         EXPECT_TRUE(desktop.clipboard.isEmpty());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
-    expectShown(
-        QString::fromStdU16String(script::map(u16View(kLong), script::Direction::ToTraditional)));
+    expectShown(qText(script::map(u16View(kLong), script::Direction::ToTraditional)));
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
 }
 

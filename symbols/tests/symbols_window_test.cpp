@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
-#include "desktop/tests/gui_test_support.h"
+#include "tests/support/gui_test_support.h"
 
 namespace tessly {
 namespace {

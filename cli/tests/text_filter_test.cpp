@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/text_filter.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+#include "converter/converter_window.h"
+#include "converter/phrase_converter.h"
+#include "desktop/boxes/crlf_text_box.h"
+#include "nickname/nickname_window.h"
+#include "signature/signature_window.h"
+#include "tests/support/gui_test_support.h"
+#include "text/utf8.h"
+
+namespace tessly::filter {
+namespace {
+
+using testing::centreOf;
+using testing::clickAt;
+using testing::control;
+
+struct Result {
+    bool wellFormed;
+    std::string out;
+    std::optional<Malformed> malformed;
+    std::optional<std::size_t> tableAloneLine;
+};
+
+// The whole input in one piece, or in pieces of `piece` bytes.
+Result runOn(Operation operation, std::string_view input, std::size_t piece = 0,
+             script::PhraseConverter* phrases = script::builtInPhraseConverter()) {
+    std::string out;
+    LineFilter filter(
+        operation,
+        [&out](std::string_view bytes) {
+            out += bytes;
+            return true;
+        },
+        phrases);
+    bool wellFormed = true;
+    for (std::size_t at = 0; wellFormed && at < input.size(); at += piece ? piece : input.size())
+        wellFormed = filter.feed(input.substr(at, piece ? piece : input.size()));
+    wellFormed = wellFormed && filter.finish();
+    return {wellFormed, out, filter.malformed(), filter.tableAloneLine()};
+}
+
+std::string utf8Of(const QString& text) {
+    return utf8::encode(text.toStdU16String());
+}
+
+// What the window shows after its button is clicked with `input` in its box.
+template <class Window, class Box>
+std::string throughWindow(const char* button, const QString& input) {
+    testing::FakeDesktop desktop;
+    Window window(desktop);
+    window.show();
+    control<Box>(&window, Window::kBox)->setText(input);
+    clickAt(&window, centreOf(&window, button));
+    return utf8Of(control<Box>(&window, Window::kBox)->text());
+}
+
+const QString kInputs[] = {
+    QStringLiteral("个性签名"),
+    QStringLiteral("头发 干杯 签名"),
+    QStringLiteral("  a  b  "),
+    QStringLiteral("國語 簡體"),
+    QString(),
+    QString::fromUtf8("表情\U0001F600\u3000"),
+};
+
+TEST(TextFilter, EachLineComesOutAsTheWindowsWouldWriteIt) {
+    struct Row {
+        Operation operation;
+        std::string (*window)(const char*, const QString&);
+        const char* button;
+    };
+    const Row rows[] = {
+        {Operation::Spaces, throughWindow<SignatureWindow, QLineEdit>, SignatureWindow::kAddSpaces},
+        {Operation::Symbols, throughWindow<SignatureWindow, QLineEdit>,
+         SignatureWindow::kAddSymbols},
+        {Operation::Traditional, throughWindow<SignatureWindow, QLineEdit>,
+         SignatureWindow::kToTraditional},
+        {Operation::Martian, throughWindow<SignatureWindow, QLineEdit>,
+         SignatureWindow::kToMartian},
+        {Operation::Simplified, throughWindow<ConverterWindow, CrLfTextBox>,
+         ConverterWindow::kToSimplified},
+    };
+    for (const Row& row : rows) {
+        std::string input;
+        std::string expected;
+        for (const QString& line : kInputs) {
+            input += utf8Of(line) + "\n";
+            expected += row.window(row.button, line) + "\n";
+        }
+        const Result result = runOn(row.operation, input);
+        EXPECT_TRUE(result.wellFormed);
+        EXPECT_EQ(result.out, expected) << row.button;
+    }
+}
+
+TEST(TextFilter, NicknameGivesTheSixStylesAsCopyAllDoes) {
+    testing::FakeDesktop desktop;
+    NicknameWindow window(desktop);
+    window.show();
+    control<QLineEdit>(&window, NicknameWindow::kBox)->setText(QStringLiteral(" a "));
+    clickAt(&window, centreOf(&window, NicknameWindow::kGenerate));
+    clickAt(&window, centreOf(&window, NicknameWindow::kCopyAll));
+    // A CR LF input line gets CR LF between its styles, as the clipboard does.
+    EXPECT_EQ(runOn(Operation::Nickname, " a \r\n").out, utf8Of(desktop.clipboard.last()) + "\r\n");
+}
+
+TEST(TextFilter, LfCrLfAndLoneCrEndLinesAndEachLineKeepsItsOwn) {
+    struct Row {
+        Operation operation;
+        std::string_view input;
+        std::string_view output;
+    };
+    const Row rows[] = {
+        {Operation::Martian, "的\r\n一\n国", "哋\r\n①\n國"},
+        {Operation::Martian, "", ""},
+        {Operation::Spaces, "\n\n", "\n\n"},
+        {Operation::Spaces, "ab\rcd\r", "a b\rc d\r"},
+        {Operation::Spaces, "ab\r\rcd\n\r\nef", "a b\r\rc d\n\r\ne f"},
+        {Operation::Spaces, "\r", "\r"},
+        {Operation::Symbols, "a\rb", "↗℡a╰☆\r↗℡b╰☆"},
+    };
+    for (const Row& row : rows) {
+        // Whole, and byte by byte, so a CR LF is also seen split between two pieces.
+        for (const std::size_t piece : {std::size_t{0}, std::size_t{1}}) {
+            const Result result = runOn(row.operation, row.input, piece);
+            EXPECT_TRUE(result.wellFormed);
+            EXPECT_EQ(result.out, row.output) << row.input << " in pieces of " << piece;
+        }
+    }
+    // The six styles of a line go one per line, each ended as the line is.
+    std::string styles = runOn(Operation::Nickname, "a\n").out;
+    EXPECT_EQ(std::ranges::count(styles, '\n'), 6) << styles;
+    std::ranges::replace(styles, '\n', '\r');
+    EXPECT_EQ(runOn(Operation::Nickname, "a\r", 1).out, styles);
+}
+
+TEST(TextFilter, LoneCrLinesComeOutAsTheConverterWritesThem) {
+    // The converter's box gives back every line break as CR LF; the filter keeps the CR.
+    const QString input = QStringLiteral("头发\r干杯\r签名");
+    const std::string window =
+        throughWindow<ConverterWindow, CrLfTextBox>(ConverterWindow::kToTraditional, input);
+    std::string expected = window;
+    for (std::size_t at = 0; (at = expected.find("\r\n", at)) != std::string::npos; ++at)
+        expected.erase(at + 1, 1);
+    EXPECT_EQ(runOn(Operation::Traditional, utf8Of(input)).out, expected);
+    EXPECT_EQ(std::ranges::count(window, '\n'), 2) << window;
+}
+
+TEST(TextFilter, MalformedUtf8StopsBeforeTheBadLineAndSaysWhere) {
+    for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+        const Result result = runOn(Operation::Martian, "的\rok\xC0\xAF\n一\n", piece);
+        EXPECT_FALSE(result.wellFormed);
+        EXPECT_EQ(result.out, "哋\r");
+        EXPECT_EQ(result.malformed, (Malformed{2, 3}));
+    }
+    // A sequence cut short by the end of its line is malformed too, at its first byte.
+    EXPECT_EQ(runOn(Operation::Martian, "\xE7\x9A\r\x84").malformed, (Malformed{1, 1}));
+}
+
+// A phrase converter that has no memory left.
+class NoMemory final : public script::PhraseConverter {
+  public:
+    std::u16string convert(std::u16string_view, script::Direction) override {
+        throw std::bad_alloc();
+    }
+};
+
+TEST(TextFilter, TellsTheFirstLineWhereTheCharacterTableAnswersAlone) {
+    NoMemory noMemory;
+    script::PhraseConverter* const converters[] = {nullptr, &noMemory};
+    for (script::PhraseConverter* phrases : converters) {
+        const Result result = runOn(Operation::Traditional, "QQ 2011\n头发\n干杯\n", 0, phrases);
+        EXPECT_EQ(result.out, "QQ 2011\n頭發\n幹杯\n");
+        EXPECT_EQ(result.tableAloneLine, std::optional<std::size_t>(2));
+    }
+    if (script::builtInPhraseConverter() != nullptr) {
+        const Result result = runOn(Operation::Traditional, "头发\n干杯\n");
+        EXPECT_EQ(result.out, "頭髮\n乾杯\n");
+        EXPECT_EQ(result.tableAloneLine, std::nullopt);
+    }
+}
+
+// A write that fails stops the filter at once: nothing more is converted or written.
+TEST(TextFilter, StopsAtTheFirstFailedWrite) {
+    int writes = 0;
+    LineFilter filter(Operation::Martian, [&writes](std::string_view) { return ++writes < 2; });
+    EXPECT_FALSE(filter.feed("的\n一\n国\n"));
+    EXPECT_EQ(writes, 2);
+    EXPECT_FALSE(filter.feed("的\n"));
+    EXPECT_FALSE(filter.finish());
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(filter.malformed(), std::nullopt);
+}
+
+TEST(TextFilter, OperationsAreFoundByName) {
+    for (const OperationInfo& info : kOperations) {
+        EXPECT_EQ(operationNamed(info.name), info.operation);
+    }
+    EXPECT_FALSE(operationNamed("Martian").has_value());
+    EXPECT_FALSE(operationNamed("").has_value());
+}
+
+}  // namespace
+}  // namespace tessly::filter

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/services/clipboard_manager.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+
+#include "desktop/services/x11.h"
+
+namespace tessly {
+namespace {
+
+// Long enough for a manager to take a text (a few round trips), short enough that the program
+// still ends at once to the user.
+constexpr int kHandOverMs = 250;
+
+bool hasOwner(xcb_connection_t* connection, xcb_atom_t selection) {
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
+// Ends the wait when the manager's answer reaches our requesting window.
+class AnswerWatch final : public QAbstractNativeEventFilter {
+  public:
+    AnswerWatch(xcb_window_t requestor, QEventLoop& wait) : requestor_(requestor), wait_(wait) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY ||
+            reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor != requestor_)
+            return false;
+        wait_.quit();
+        return true;
+    }
+
+  private:
+    xcb_window_t requestor_;
+    QEventLoop& wait_;
+};
+
+void askManagerToSave(xcb_connection_t* connection) {
+    const xcb_atom_t manager = x11::atom(connection, "CLIPBOARD_MANAGER");
+    if (!hasOwner(connection, manager))
+        return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t requestor = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, requestor, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    QEventLoop wait;
+    AnswerWatch watch(requestor, wait);
+    qApp->installNativeEventFilter(&watch);
+    // No list of targets in the property: the manager saves every target the clipboard offers.
+    // Meanwhile the event loop answers its requests for them.
+    xcb_convert_selection(connection, requestor, manager, x11::atom(connection, "SAVE_TARGETS"),
+                          x11::atom(connection, "_TESSLY_SAVE_TARGETS"), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    QTimer::singleShot(kHandOverMs, &wait, &QEventLoop::quit);
+    wait.exec();
+    qApp->removeNativeEventFilter(&watch);
+    xcb_destroy_window(connection, requestor);
+    xcb_flush(connection);
+}
+
+}  // namespace
+
+void handClipboardToManager() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    xcb_connection_t* connection = x11::connection();
+    if (!connection)
+        return;  // not on X11: nothing lingers
+    if (clipboard->ownsClipboard())
+        askManagerToSave(connection);
+    // A manager that saved serves the text from now on; one that watches the clipboard restores
+    // its own copy when the clipboard has no owner, as when the program has gone.
+    if (clipboard->ownsClipboard())
+        clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->ownsSelection())
+        clipboard->clear(QClipboard::Selection);
+}
+
+}  // namespace tessly

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <string_view>
+
+#include "desktop/window/hot_spot.h"
+
+namespace tessly {
+
+enum class WindowKind {
+    Launcher,   // title bar with minimise and close, taskbar button
+    Tool,       // title bar with close only, no taskbar button
+    Converter,  // no frame at all, no taskbar button
+};
+
+// A fixed-size window whose client area is filled by a picture from skins/, drawn unscaled from
+// the top-left corner and cut at the right and bottom. Centred on the screen when created.
+class SkinnedWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The form's designed name becomes the window's object name.
+    SkinnedWindow(const char* formName, WindowKind kind, QSize clientSize, const QString& skin,
+                  std::u16string_view title);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // One row of a window's hot-spot table: the designed control name, its rectangle in the client
+    // area, the caption drawn under it (its accessible name) and what a click does.
+    template <class Window>
+    struct HotSpotRow {
+        const char* name;
+        QRect rect;
+        std::u16string_view caption;
+        void (Window::*action)();
+    };
+
+    // A row of a table whose hot spots all do one thing, told apart by their index in the table.
+    struct IndexedHotSpotRow {
+        const char* name;
+        QRect rect;
+        std::u16string_view caption;
+    };
+
+    template <class Window, std::size_t N>
+    void addHotSpots(const HotSpotRow<Window> (&rows)[N]) {
+        auto* self = static_cast<Window*>(this);
+        for (const HotSpotRow<Window>& row : rows)
+            connect(addHotSpot(row.name, row.rect, row.caption), &HotSpot::clicked, self,
+                    row.action);
+    }
+
+    template <class Window, std::size_t N>
+    void addHotSpots(const IndexedHotSpotRow (&rows)[N], void (Window::*action)(std::size_t)) {
+        auto* self = static_cast<Window*>(this);
+        for (std::size_t i = 0; i < N; ++i)
+            connect(addHotSpot(rows[i].name, rows[i].rect, rows[i].caption), &HotSpot::clicked,
+                    self, [self, action, i] { (self->*action)(i); });
+    }
+
+    // A control of the window under its name, at its rectangle in the client area.
+    template <class Control>
+    Control* addControl(const char* name, QRect rect) {
+        auto* control = new Control(this);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(rect);
+        return control;
+    }
+
+    // A label that shows text (as plain text) and is clicked on, over a plain part of the skin.
+    HotSpot* addTextLabel(const char* name, QRect rect, const QString& text);
+
+  private:
+    HotSpot* addHotSpot(const char* name, QRect rect, std::u16string_view caption);
+
+    WindowKind kind_;
+    QString skin_;
+    QPixmap background_;
+};
+
+// Shows a tool window: visible, normal (not minimised), raised and active.
+void showWindow(QWidget* window);
+
+// Hides a window, keeping it loaded. If no other window is visible, nothing could bring it back, so
+// the program ends as if the last window had been closed.
+void hideWindow(QWidget* window);
+
+}  // namespace tessly

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/gui_test_support.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
+
+#include "desktop/boxes/text_job.h"
+#include "desktop/window/fonts.h"
+
+namespace tessly::testing {
+
+void clickAt(QWidget* window, QPoint point) {
+    QWidget* target = window->childAt(point);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, point));
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+bool chooseFromContextMenu(QWidget* target, const char* entry) {
+    const QPoint at(10, 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    // An entry reads as its text without the mnemonic mark and the shortcut ("&Undo\tCtrl+Z").
+    const auto actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [entry](QAction* a) {
+        return a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) ==
+               QLatin1String(entry);
+    });
+    if (found == actions.end()) {
+        menu->close();
+        return false;
+    }
+    QAction* action = *found;
+    menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+    return QApplication::activePopupWidget() == nullptr;
+}
+
+QPoint centreOf(QWidget* window, const char* name) {
+    return control<QWidget>(window, name)->geometry().center();
+}
+
+void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
+                      const QWidget* focusable) {
+    for (const Placement& p : placements) {
+        auto* widget = control<QWidget>(window, p.name);
+        EXPECT_EQ(widget->geometry(), p.rect) << p.name;
+        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, widget == focusable) << p.name;
+    }
+}
+
+WorkerHold::WorkerHold() : held_(TextJob::workers().maxThreadCount()) {
+    // Queued in order: whatever comes after these starts only once they end.
+    for (int i = 0; i < held_; ++i)
+        TextJob::workers().start([gate = gate_] { gate->acquire(); });
+}
+
+void WorkerHold::release() {
+    gate_->release(held_);
+    held_ = 0;
+}
+
+bool eventLoopEnds() {
+    QTimer watchdog;
+    bool timedOut = false;
+    watchdog.callOnTimeout([&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    watchdog.start(5000);
+    return QApplication::exec() == 0 && !timedOut;
+}
+
+}  // namespace tessly::testing
+
+// Window tests run headless with the program's fonts.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tessly::installFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

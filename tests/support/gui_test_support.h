@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSemaphore>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+#include "desktop/services/desktop_services.h"
+#include "desktop/window/skinned_window.h"
+
+namespace tessly::testing {
+
+// Records what handlers hand to the desktop instead of touching the real one.
+class FakeDesktop final : public DesktopServices {
+  public:
+    void replaceClipboardText(const QString& text) override { clipboard.append(text); }
+    void openUrl(const QUrl& url) override { opened.append(url.toString()); }
+
+    // What the clipboard holds now (nothing was put there yet: the empty text).
+    QString clipboardText() const { return clipboard.isEmpty() ? QString() : clipboard.last(); }
+
+    QStringList clipboard;  // every text put on the clipboard, oldest first
+    QStringList opened;     // every address opened, oldest first
+};
+
+// A left click where a user would click: at a point of the window's client area, delivered to
+// whichever control lies there (so the controls' geometry is tested too).
+void clickAt(QWidget* window, QPoint point);
+
+// Types text key by key, as a keyboard would (QTest's key helpers accept ASCII only).
+void typeText(QWidget* widget, const QString& text);
+
+// Right-clicks `target` (a box, or a multi-line box's viewport) and chooses the entry of its
+// context menu that reads `entry` ("Undo", "Delete") with the keyboard. False if no menu opened, if
+// it has no such entry, or if it stays open.
+bool chooseFromContextMenu(QWidget* target, const char* entry);
+
+// The control of that name, or a test failure.
+template <class Control>
+Control* control(QWidget* window, const char* name) {
+    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + name);
+    return found;
+}
+
+// The centre of a control: where a user clicks it.
+QPoint centreOf(QWidget* window, const char* name);
+
+// Where a window's control lies, by name.
+struct Placement {
+    const char* name;
+    QRect rect;
+};
+
+// Each control lies at its rectangle, and `focusable` is the only one that takes the focus.
+void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
+                      const QWidget* focusable);
+
+// One window of type Window, shown and active, on a FakeDesktop; its controls by their designed
+// names (Window::kCopy and the like).
+template <class Window>
+class WindowTest : public ::testing::Test {
+  public:
+    WindowTest() : window(desktop) {
+        showWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <class Control = QWidget>
+    Control* get(const char* name) {
+        return control<Control>(&window, name);
+    }
+    void click(const char* name) { clickAt(&window, centreOf(&window, name)); }
+
+    FakeDesktop desktop;
+    Window window;
+};
+
+// Keeps every thread of the long rewrites' pool (TextJob::workers()) busy until released, so a
+// rewrite handed to it waits too: a test sees a long job under way however fast it would run.
+// Released when it goes.
+class WorkerHold {
+  public:
+    WorkerHold();
+    ~WorkerHold() { release(); }
+    WorkerHold(const WorkerHold&) = delete;
+    WorkerHold& operator=(const WorkerHold&) = delete;
+    void release();
+
+  private:
+    std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
+    int held_;
+};
+
+// Runs the event loop; true if it ends by itself, as the program does, within 5 s.
+bool eventLoopEnds();
+
+}  // namespace tessly::testing
+
+// Failure messages show texts as text, not as code units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
