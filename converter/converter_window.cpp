@@ -18,7 +18,7 @@ constexpr int kTitleStripHeight = 44;
 }  // namespace
 
 ConverterWindow::ConverterWindow(DesktopServices& desktop)
-    : SkinnedWindow(kForm, WindowKind::Converter, {642, 450}, QStringLiteral(":/skins/form8.svg"),
+    : SkinnedWindow(kForm, WindowKind::Frameless, {642, 450}, QStringLiteral(":/skins/form8.svg"),
                     site::titleWith(u"繁体字转换器")),
       desktop_(desktop) {
     box_ = addControl<CrLfTextBox>(kBox, {28, 67, 589, 315});

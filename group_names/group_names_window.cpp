@@ -33,10 +33,9 @@ GroupNamesWindow::GroupNamesWindow(DesktopServices& desktop)
       desktop_(desktop) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const bool limited = i != kUnlimitedBox;
-        QLineEdit* box =
-            limited ? new ByteLimitedLineEdit(kGroupNameBytes, this) : new OneLineBox(this);
-        box->setObjectName(QString::fromLatin1(kBoxes[i]));
-        box->setGeometry(168, kBoxTops[i], 175, 14);
+        const QRect rect(168, kBoxTops[i], 175, 14);
+        QLineEdit* box = limited ? addControl<ByteLimitedLineEdit>(kBoxes[i], rect, kGroupNameBytes)
+                                 : addControl<OneLineBox>(kBoxes[i], rect);
         box->setFrame(false);
         if (limited) {
             // Text4 keeps the text-box colour of the desktop; the others are white whatever it is.

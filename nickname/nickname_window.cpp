@@ -12,9 +12,7 @@ NicknameWindow::NicknameWindow(DesktopServices& desktop)
     : SkinnedWindow(kForm, WindowKind::Tool, {482, 337}, QStringLiteral(":/skins/form4.svg"),
                     u"QQ网名美化工具"),
       desktop_(desktop) {
-    box_ = new ByteLimitedLineEdit(13, this);
-    box_->setObjectName(QString::fromLatin1(kBox));
-    box_->setGeometry(289, 82, 185, 18);
+    box_ = addControl<ByteLimitedLineEdit>(kBox, {289, 82, 185, 18}, 13);
     box_->setFrame(false);
     box_->setFont(songFont(14));
     box_->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(232, 246, 254); }"));

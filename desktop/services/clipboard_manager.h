@@ -8,7 +8,7 @@ namespace tessly {
 // freedesktop.org hand-over) and serves it for 250 ms at most; then gives up the clipboard and the
 // primary selection. Qt's own hand-over, in its clean-up, then has nothing to do: it waits 5 s for
 // the manager's answer, and some managers that hold CLIPBOARD_MANAGER never give one (xfce4-clipman
-// 1.6 keeps copies by watching the clipboard instead), so the program lingered 5 s.
+// 1.6 keeps copies by watching the clipboard instead), which would keep the program 5 s longer.
 void handClipboardToManager();
 
 }  // namespace tessly

@@ -22,7 +22,7 @@ Qt::WindowFlags flagsFor(WindowKind kind) {
             return titled | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint;
         case WindowKind::Tool:
             return titled;
-        case WindowKind::Converter:
+        case WindowKind::Frameless:
             return Qt::Window | Qt::FramelessWindowHint;
     }
     return titled;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "desktop/window/hot_spot.h"
 
@@ -15,7 +16,7 @@ namespace tessly {
 enum class WindowKind {
     Launcher,   // title bar with minimise and close, taskbar button
     Tool,       // title bar with close only, no taskbar button
-    Converter,  // no frame at all, no taskbar button
+    Frameless,  // no frame at all, no taskbar button
 };
 
 // A fixed-size window whose client area is filled by a picture from skins/, drawn unscaled from
@@ -64,10 +65,11 @@ class SkinnedWindow : public QWidget {
                     self, [self, action, i] { (self->*action)(i); });
     }
 
-    // A control of the window under its name, at its rectangle in the client area.
-    template <class Control>
-    Control* addControl(const char* name, QRect rect) {
-        auto* control = new Control(this);
+    // A control of the window under its name, at its rectangle in the client area; `args` go to
+    // its constructor before the window, its parent.
+    template <class Control, class... Args>
+    Control* addControl(const char* name, QRect rect, Args&&... args) {
+        auto* control = new Control(std::forward<Args>(args)..., this);
         control->setObjectName(QString::fromLatin1(name));
         control->setGeometry(rect);
         return control;

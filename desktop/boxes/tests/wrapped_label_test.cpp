@@ -29,7 +29,7 @@ QFont songFont12() {
     return font;
 }
 
-// The label as it was when it laid out its whole text: what it shows is the reference.
+// A label that lays out its whole text: what it shows is the reference.
 class WholeTextLabel final : public QLabel {
   public:
     WholeTextLabel() : QLabel(nullptr) {}
