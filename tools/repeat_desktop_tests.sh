@@ -10,6 +10,7 @@ build=$(realpath "$1")
 runs=$2
 shift 2
 export TESSLY=$build/tessly TESSLY_TEXT=$build/tessly-text X_PROBE=$build/tests/x_probe
+export CONTROL_POINTS=$build/tests/control_points
 export QT_QPA_PLATFORM=xcb
 traces=$(mktemp -d)
 for test in "$@"; do

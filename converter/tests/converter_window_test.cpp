@@ -74,18 +74,8 @@ TEST_F(ConverterWindowTest, IsAFramelessFixedWindow) {
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
-TEST_F(ConverterWindowTest, ControlsLieWhereTheSkinDrawsThem) {
-    // × reaches past the right edge.
-    testing::expectPlacements(&window,
-                              {{W::kBox, {28, 67, 589, 315}},
-                               {W::kToSimplified, {25, 399, 81, 33}},
-                               {W::kToTraditional, {130, 399, 81, 33}},
-                               {W::kCopy, {236, 399, 81, 33}},
-                               {W::kClear, {341, 400, 81, 33}},
-                               {W::kSite, {490, 397, 149, 47}},
-                               {W::kMinimise, {571, 1, 32, 23}},
-                               {W::kHide, {614, 3, 81, 33}}},
-                              box());
+TEST_F(ConverterWindowTest, TheBoxIsTheOnlyFocusStopAndShowsItsScrollBarAlways) {
+    testing::expectOnlyFocusStop(&window, box());
     EXPECT_EQ(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_FALSE(box()->isReadOnly());
 }

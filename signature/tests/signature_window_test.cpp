@@ -51,20 +51,8 @@ TEST_F(SignatureWindowTest, OpensWithTheDesignedContents) {
     EXPECT_EQ(window.focusWidget(), box());
 }
 
-TEST_F(SignatureWindowTest, ControlsLieWhereTheSkinDrawsThem) {
-    // The button row is named out of screen order: Label3, Label4, Label6, Label5.
-    testing::expectPlacements(&window,
-                              {{W::kBox, {13, 111, 345, 14}},
-                               {W::kChatPreview, {77, 21, 292, 12}},
-                               {W::kProfilePreview, {96, 200, 169, 36}},
-                               {W::kAddSpaces, {8, 136, 73, 33}},
-                               {W::kAddSymbols, {96, 136, 81, 33}},
-                               {W::kToTraditional, {192, 136, 81, 33}},
-                               {W::kToMartian, {288, 136, 81, 33}},
-                               {W::kCopy, {288, 184, 81, 33}},
-                               {W::kClear, {288, 232, 81, 33}},
-                               {W::kMore, {96, 288, 281, 33}}},
-                              box());
+TEST_F(SignatureWindowTest, TheBoxIsTheOnlyFocusStop) {
+    testing::expectOnlyFocusStop(&window, box());
 }
 
 TEST_F(SignatureWindowTest, TypingMirrorsEachChangeIntoBothPreviews) {

@@ -36,23 +36,23 @@ active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 launcher=$(window_titled "Tessly BY ZIZODODA")
 
 # Double-clicks: the second press is no click.
-click "$launcher" 80 315                            # QQ留言符号
+press "$launcher" Form1 QQ留言符号
 symbols=$(window_titled "QQ留言代码符号提取器")
 own_clipboard sentinel
-click "$symbols" 30 77                              # 雪花: its code goes into the box
-xdotool mousemove --window "$symbols" 392 347 click --repeat 2 1   # 复制, double-clicked
+press "$symbols" Form6 雪花                         # its code goes into the box
+on_control "$symbols" Form6 复制 click --repeat 2 1  # double-clicked
 code=$(clipboard_after sentinel)
 [ "$code" = "[fts=6][ftf=Wingdings]T[/ft][/ft]" ] || fail "double-click on 复制 copied '$code'"
 wmctrl -i -c "$symbols"
 wait_for 10 "the symbol window did not close" window_gone "$symbols"  # it covers 繁体字转换
 
-click "$launcher" 322 315                           # 繁体字转换
+press "$launcher" Form1 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
 wait_for 10 "the converter is not active" active "$converter"
 own_clipboard 干扰
 xdotool key ctrl+v                                  # replaces the selected prompt
-xdotool mousemove --window "$converter" 170 415 click --repeat 2 1  # 转繁体, double-clicked
-click "$converter" 276 415                          # 复制
+on_control "$converter" Form8 转繁体 click --repeat 2 1  # double-clicked
+press "$converter" Form8 复制
 converted=$(clipboard_after 干扰)
 [ "$converted" = "干擾" ] || fail "double-click on 转繁体 converted 干扰 to '$converted'"
 
@@ -62,12 +62,12 @@ for row in "Delete|Up Up Return|hello " "Cut|t|hello " "Paste|p|hello there"; do
     own_clipboard there
     xdotool key ctrl+a type "hello world"
     xdotool key ctrl+End shift+ctrl+Left
-    xdotool mousemove --window "$converter" 300 200 click 3
+    on_control "$converter" Form8 Text1 click 3
     wait_for 10 "no context menu for $entry" menu_shown
     # shellcheck disable=SC2086
     xdotool key $keys
     wait_for 10 "the context menu stays after $entry" menu_gone
-    click "$converter" 276 415                      # 复制
+    press "$converter" Form8 复制
     left=$(clipboard_after there)
     [ "$left" = "$expected" ] || fail "context menu $entry left '$left', not '$expected'"
 done

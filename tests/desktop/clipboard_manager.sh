@@ -15,9 +15,9 @@ copy_and_quit() {
     start_tessly
     local launcher signature start
     launcher=$(window_titled "Tessly BY ZIZODODA")
-    click "$launcher" 440 258                       # QQ签名美化
+    press "$launcher" Form1 QQ签名美化
     signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
-    click "$signature" 328 200                      # 复制
+    press "$signature" Form5 复制
     expect_clipboard "个性签名"
     start=$(now_ms)
     for id in $(xdotool search --onlyvisible --name ' BY ZIZODODA$'); do wmctrl -i -c "$id"; done

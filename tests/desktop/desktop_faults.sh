@@ -12,9 +12,9 @@ start_desktop -u BROWSER -u DEFAULT_BROWSER PATH=/nonexistent
 site_button_leaves_the_program_working() {
     local launcher start elapsed
     launcher=$(window_titled "Tessly BY ZIZODODA")
-    click "$launcher" 439 315                       # QQ空间素材
+    press "$launcher" Form1 QQ空间素材
     start=$(now_ms)
-    click "$launcher" 440 258                       # QQ签名美化
+    press "$launcher" Form1 QQ签名美化
     window_titled "QQ个性签名美化工具 BY ZIZODODA" >/dev/null
     elapsed=$(($(now_ms) - start))
     kill -0 "$TESSLY_PID" || fail "$1: the program ended"
@@ -57,7 +57,7 @@ site_button_leaves_the_program_working "xdg-open fails"
 # Another program owns the clipboard when the user copies: the copy takes it over.
 hold_clipboard "held by another program"
 signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
-click "$signature" 328 200                          # 复制
+press "$signature" Form5 复制
 expect_clipboard "个性签名"
 wait_for 10 "the other program still owns the clipboard" process_gone "$HOLDER_PID"
 

@@ -21,13 +21,13 @@ clipboard_now_is_not() { [ -n "$(clipboard_now)" ] && [ "$(clipboard_now)" != "$
 pointer_grabbed() { ! "$X_PROBE" pointer-free; }
 sentinel=$(printf 'sentinel' | od -An -tx1 | tr -d ' \n')
 
-# Clicks each "x,y" of a list in a window.
+# Clicks each control of a list of FORM/CONTROL in a window.
 click_all() {
-    local window=$1 point
-    for point in $2; do click "$window" "${point%,*}" "${point#*,}"; done
+    local window=$1 control
+    for control in $2; do press "$window" "${control%/*}" "${control#*/}"; done
 }
 
-# paste_case WINDOW NAME BOX-POINT COPY-POINTS ROUTE SELECTION OWNER
+# paste_case WINDOW NAME BOX COPY-BUTTONS ROUTE SELECTION OWNER (controls as FORM/CONTROL)
 # OWNER is "xclip", an xclip that holds the selection and is then stopped, or "probe", x_probe's
 # owner that never answers and counts what it is asked: one question a paste, as Qt waits its
 # clipboard timeout for each.
@@ -63,10 +63,10 @@ paste_case() {
         Ctrl+V) xdotool key --window "$window" ctrl+v ;;
         Shift+Insert) xdotool key --window "$window" shift+Insert ;;
         menu)
-            xdotool mousemove --window "$window" "${box%,*}" "${box#*,}" click 3
+            on_control "$window" "${box%/*}" "${box#*/}" click 3
             wait_for 20 "$name: no context menu" pointer_grabbed
             xdotool key p ;;
-        middle) xdotool mousemove --window "$window" "${box%,*}" "${box#*,}" click 2 ;;
+        middle) on_control "$window" "${box%/*}" "${box#*/}" click 2 ;;
     esac
     click_all "$window" "$copy"
     wait "$watch" || fail "$name, $route: the program did not answer within 60 s"
@@ -86,9 +86,9 @@ paste_case() {
     echo "$name, $route from the $selection selection held by $owner: nothing lost"
 }
 
-# open_tool LAUNCHER-POINT TITLE: one window at a time, so that no other covers it.
+# open_tool LAUNCHER-BUTTON TITLE: one window at a time, so that no other covers it.
 open_tool() {
-    click "$launcher" "${1%,*}" "${1#*,}"
+    press "$launcher" Form1 "$1"
     window_titled "$2"
 }
 close_tool() {
@@ -98,33 +98,33 @@ close_tool() {
 
 launcher=$(window_titled "Tessly BY ZIZODODA")
 
-converter=$(open_tool 322,315 "繁体字转换器")       # the frameless window, a multi-line box
-paste_case "$converter" converter 300,200 276,415 Ctrl+V clipboard xclip
-paste_case "$converter" converter 300,200 276,415 menu clipboard probe
-paste_case "$converter" converter 300,200 276,415 Ctrl+V clipboard probe
-paste_case "$converter" converter 300,200 276,415 middle primary probe
-paste_case "$converter" converter 300,200 276,415 middle primary xclip
-click "$converter" 627 19                           # × hides it
+converter=$(open_tool 繁体字转换 "繁体字转换器")       # the frameless window, a multi-line box
+paste_case "$converter" converter Form8/Text1 Form8/复制 Ctrl+V clipboard xclip
+paste_case "$converter" converter Form8/Text1 Form8/复制 menu clipboard probe
+paste_case "$converter" converter Form8/Text1 Form8/复制 Ctrl+V clipboard probe
+paste_case "$converter" converter Form8/Text1 Form8/复制 middle primary probe
+paste_case "$converter" converter Form8/Text1 Form8/复制 middle primary xclip
+press "$converter" Form8 ×                          # hides it
 wait_for 10 "× did not hide the converter" window_gone "$converter"
 
-art=$(open_tool 201,256 "QQ个性资料制作")           # a tool window, a multi-line box
-paste_case "$art" "profile art" 200,130 319,333 Shift+Insert clipboard probe
-paste_case "$art" "profile art" 200,130 319,333 middle primary probe
+art=$(open_tool QQ个性资料 "QQ个性资料制作")           # a tool window, a multi-line box
+paste_case "$art" "profile art" Form3/RichTextBox1 Form3/复制资料 Shift+Insert clipboard probe
+paste_case "$art" "profile art" Form3/RichTextBox1 Form3/复制资料 middle primary probe
 close_tool "$art"
 
-couples=$(open_tool 201,316 "QQ情侣个性签名")
-paste_case "$couples" "couple sheet" 200,180 327,333 Ctrl+V clipboard probe
-paste_case "$couples" "couple sheet" 200,180 327,333 middle primary probe
+couples=$(open_tool QQ情侣签名 "QQ情侣个性签名")
+paste_case "$couples" "couple sheet" Form7/Text1 Form7/复制全部 Ctrl+V clipboard probe
+paste_case "$couples" "couple sheet" Form7/Text1 Form7/复制全部 middle primary probe
 close_tool "$couples"
 
-nickname=$(open_tool 321,256 "QQ网名美化工具")      # a one-line box with a byte limit
-paste_case "$nickname" nickname 380,91 "69,202 300,202" Ctrl+V clipboard probe
-paste_case "$nickname" nickname 380,91 "69,202 300,202" menu clipboard probe
-paste_case "$nickname" nickname 380,91 "69,202 300,202" middle primary xclip
+nickname=$(open_tool QQ网名美化 "QQ网名美化工具")      # a one-line box with a byte limit
+paste_case "$nickname" nickname Form4/Text1 "Form4/开始生成 Form4/复制全部" Ctrl+V clipboard probe
+paste_case "$nickname" nickname Form4/Text1 "Form4/开始生成 Form4/复制全部" menu clipboard probe
+paste_case "$nickname" nickname Form4/Text1 "Form4/开始生成 Form4/复制全部" middle primary xclip
 close_tool "$nickname"
 
-signature=$(open_tool 440,258 "QQ个性签名美化工具")  # a one-line box
-paste_case "$signature" signature 180,118 328,200 Shift+Insert clipboard probe
-paste_case "$signature" signature 180,118 328,200 middle primary probe
+signature=$(open_tool QQ签名美化 "QQ个性签名美化工具")  # a one-line box
+paste_case "$signature" signature Form5/Text1 Form5/复制 Shift+Insert clipboard probe
+paste_case "$signature" signature Form5/Text1 Form5/复制 middle primary probe
 close_tool "$signature"
 echo "desktop: pastes from a stopped clipboard owner passed"

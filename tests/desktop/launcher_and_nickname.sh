@@ -8,24 +8,24 @@ start_desktop
 launcher=$(window_titled "Tessly BY ZIZODODA")
 has_state "$launcher" SKIP_TASKBAR && fail "the launcher must have a taskbar button"
 
-click "$launcher" 321 256                           # QQ网名美化
+press "$launcher" Form1 QQ网名美化
 tool=$(window_titled "QQ网名美化工具")
 wait_for 10 "tool window on the taskbar" has_state "$tool" _NET_WM_STATE_SKIP_TASKBAR
 
-click "$tool" 69 202                                # 开始生成
-click "$tool" 300 202                               # 复制全部
+press "$tool" Form4 开始生成
+press "$tool" Form4 复制全部
 expected=$(printf '〓◇我的网名╰☆\r\n╰☆我的网名＾★\r\n↗||我的网名℡↘の\r\noοゞ我的网名oοゞ\r\n︶ㄣ我的网名ㄜ︵\r\n^_^我的网名≈⊙' | od -An -tx1 | tr -d ' \n')
 poll 10 clipboard_hex_is "$expected" || fail "copy all: clipboard holds $(clipboard_text)"
 
-click "$tool" 100 285                               # style 2, previewed
-click "$tool" 183 201                               # 复制当前
+press "$tool" Form4 Label12                        # style 2, previewed
+press "$tool" Form4 复制当前
 expect_clipboard "╰☆我的网名＾★" "copy current"
 
 # Close the launcher first: the tool stays, and still answers; closing it ends the program.
 wmctrl -i -c "$launcher"
 wait_for 10 "the launcher did not close" window_gone "$launcher"
 hold_clipboard "held"
-click "$tool" 193 201                               # 复制当前, away from the last click on it
+press "$tool" Form4 复制当前 10                      # away from the last click on it
 expect_clipboard "╰☆我的网名＾★"
 kill -0 "$TESSLY_PID" || fail "the program ended while a tool was open"
 wmctrl -i -c "$tool"

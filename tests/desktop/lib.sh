@@ -70,6 +70,53 @@ click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# The table of click points: for every window, every named control with its caption and the part
+# of it that lies inside the window, printed by control_points (CONTROL_POINTS) from the windows'
+# own tables, one tab-separated row each:
+#     FORM  CONTROL  X  Y  LEFT  TOP  WIDTH  HEIGHT  CAPTION
+# Loaded once, when a test that has the program sources this file.
+CONTROL_TABLE=
+if [ -n "${CONTROL_POINTS:-}" ]; then
+    CONTROL_TABLE=$(QT_QPA_PLATFORM=offscreen "$CONTROL_POINTS" 2>/dev/null) ||
+        fail "control_points did not print the table of click points"
+fi
+
+# control_row FORM CONTROL: the table's row for a control of the window FORM (Form1 … Form8),
+# named by its designed name (Label4, Text1) or its caption (复制); one row, or the test fails.
+control_row() {
+    local rows
+    rows=$(awk -F '\t' -v form="$1" -v name="$2" '$1 == form && ($2 == name || $9 == name)' <<<"$CONTROL_TABLE")
+    [ -n "$rows" ] || fail "no control '$2' in $1"
+    [ "$(wc -l <<<"$rows")" -eq 1 ] || fail "more than one control '$2' in $1"
+    echo "$rows"
+}
+
+# point FORM CONTROL [DX]: "X Y", where a user clicks the control: the centre of its part inside
+# the window, DX pixels to the right (a second click more than 5 px away from the first is no
+# double-click); the point stays on the control or the test fails.
+point() {
+    local form name x y left top width height
+    IFS=$'\t' read -r form name x y left top width height _ <<<"$(control_row "$1" "$2")"
+    x=$((x + ${3:-0}))
+    [ "$x" -ge "$left" ] && [ "$x" -lt $((left + width)) ] || fail "$1 $2: x $x lies off the control"
+    echo "$x $y"
+}
+
+# press WINDOW FORM CONTROL [DX]: clicks a control of a window, at its point.
+press() {
+    local at
+    at=$(point "$2" "$3" "${4:-0}")
+    click "$1" "${at% *}" "${at#* }"
+}
+
+# on_control WINDOW FORM CONTROL XDOTOOL-ARGS...: moves the pointer to a control's point and runs
+# the rest of an xdotool command line there (click --repeat 2 1, click 3).
+on_control() {
+    local at
+    at=$(point "$2" "$3")
+    xdotool mousemove --window "$1" "${at% *}" "${at#* }" "${@:4}"
+}
+
 # The clipboard's text, read by another program; nothing (and no wait) while its owner does not
 # answer.
 clipboard_text() { timeout 2 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; }

@@ -10,22 +10,22 @@ position() { xdotool getwindowgeometry "$1" | sed -n 's/ *Position: \([0-9]*,[0-
 moved_from() { [ "$(position "$1")" != "$2" ]; }
 
 launcher=$(window_titled "Tessly BY ZIZODODA")
-click "$launcher" 440 258                           # QQ签名美化
+press "$launcher" Form1 QQ签名美化
 signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
-click "$signature" 136 152                          # 加符号
-click "$signature" 328 200                          # 复制
+press "$signature" Form5 加符号
+press "$signature" Form5 复制
 expect_clipboard "↗℡个性签名╰☆" "signature copy"
 wmctrl -i -c "$signature"
 wait_for 10 "the signature window did not close" window_gone "$signature"  # it covers 繁体字转换
 
-click "$launcher" 322 315                           # 繁体字转换
+press "$launcher" Form1 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
 wait_for 10 "converter on the taskbar" has_state "$converter" _NET_WM_STATE_SKIP_TASKBAR
 [[ "$(xdotool getwindowgeometry "$converter")" == *"Geometry: 642x450"* ]] || fail "converter size"
 # The prompt is selected when the window takes the focus: typing replaces it.
 wait_for 10 "the converter did not take the focus" window_active "$converter"
 xdotool type --window "$converter" "abc"
-click "$converter" 276 415                          # 复制
+press "$converter" Form8 复制
 expect_clipboard "abc" "converter copy"
 
 # Drag by the title strip: the window manager moves the window once it has taken the pointer,
@@ -39,18 +39,18 @@ xdotool mouseup 1
 # would go to it, not to the converter.
 wait_for 10 "the pointer stays grabbed after the drag" "$X_PROBE" pointer-free
 
-click "$converter" 627 19                           # × hides
+press "$converter" Form8 ×                          # hides
 wait_for 10 "× did not hide the converter" no_window_titled "^繁体字转换器"
 kill -0 "$TESSLY_PID" || fail "the program ended with the launcher open"
 hold_clipboard "held"
-click "$launcher" 322 315
+press "$launcher" Form1 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
-click "$converter" 276 415
+press "$converter" Form8 复制
 expect_clipboard "abc" "text lost while hidden"
 
-click "$converter" 587 12                           # − minimises; it has no taskbar button
+press "$converter" Form8 −                          # minimises; it has no taskbar button
 wait_for 10 "− did not minimise" has_state "$converter" _NET_WM_STATE_HIDDEN
-click "$launcher" 322 315
+press "$launcher" Form1 繁体字转换
 wait_for 10 "launcher did not restore" lacks_state "$converter" _NET_WM_STATE_HIDDEN
 
 # With the launcher closed the converter still answers; hiding it leaves no window: the program
@@ -58,9 +58,9 @@ wait_for 10 "launcher did not restore" lacks_state "$converter" _NET_WM_STATE_HI
 wmctrl -i -c "$launcher"
 wait_for 10 "the launcher did not close" window_gone "$launcher"
 hold_clipboard "held"
-click "$converter" 276 415
+press "$converter" Form8 复制
 expect_clipboard "abc"
 kill -0 "$TESSLY_PID" || fail "the program ended while the converter was open"
-click "$converter" 627 19
+press "$converter" Form8 ×
 expect_exit "$TESSLY_PID"
 echo "desktop: signature beautifier and converter passed"

@@ -75,12 +75,12 @@ check_window "$launcher" launcher yes
 title_bar_shot "$launcher" launcher
 
 # Each tool: minimised as its title bar's button does, then shown again by the launcher.
-for row in "QQ分组图案设计工具|80|255|groups" "QQ个性资料制作|201|256|profile" \
-    "QQ网名美化工具|321|256|nickname" "QQ个性签名美化工具|440|258|signature" \
-    "QQ留言代码符号提取器|80|315|symbols" "QQ情侣个性签名|201|316|couples" \
-    "繁体字转换器|322|315|converter"; do
-    IFS='|' read -r title x y name <<<"$row"
-    click "$launcher" "$x" "$y"
+for row in "QQ分组图案设计工具|QQ分组设计|groups" "QQ个性资料制作|QQ个性资料|profile" \
+    "QQ网名美化工具|QQ网名美化|nickname" "QQ个性签名美化工具|QQ签名美化|signature" \
+    "QQ留言代码符号提取器|QQ留言符号|symbols" "QQ情侣个性签名|QQ情侣签名|couples" \
+    "繁体字转换器|繁体字转换|converter"; do
+    IFS='|' read -r title button name <<<"$row"
+    press "$launcher" Form1 "$button"
     tool=$(window_titled "$title")
     if [ "$name" != converter ]; then
         check_window "$tool" "$name" no
@@ -88,7 +88,7 @@ for row in "QQ分组图案设计工具|80|255|groups" "QQ个性资料制作|201|
     fi
     xdotool windowminimize "$tool"
     wait_for 10 "$name was not minimised" minimised "$tool"
-    click "$launcher" $((x + 10)) "$y"              # away from the first click: no double-click
+    press "$launcher" Form1 "$button" 10            # away from the first click: no double-click
     wait_for 10 "the launcher did not bring $name back" shown "$tool"
     [ "$(xdotool search --onlyvisible --name "^$title" | wc -l)" = 1 ] || fail "not one $name window"
     wmctrl -i -c "$tool"                            # out of the launcher's way

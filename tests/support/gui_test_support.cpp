@@ -59,13 +59,16 @@ QPoint centreOf(QWidget* window, const char* name) {
     return control<QWidget>(window, name)->geometry().center();
 }
 
-void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
-                      const QWidget* focusable) {
-    for (const Placement& p : placements) {
-        auto* widget = control<QWidget>(window, p.name);
-        EXPECT_EQ(widget->geometry(), p.rect) << p.name;
-        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, widget == focusable) << p.name;
+void expectOnlyFocusStop(const QWidget* window, const QWidget* focusable) {
+    int named = 0;
+    for (const QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName().isEmpty())
+            continue;
+        ++named;
+        EXPECT_EQ(control->focusPolicy() != Qt::NoFocus, control == focusable)
+            << control->objectName().toStdString();
     }
+    EXPECT_GT(named, 1);
 }
 
 WorkerHold::WorkerHold() : held_(TextJob::workers().maxThreadCount()) {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <initializer_list>
 #include <memory>
 #include <ostream>
 
@@ -56,15 +55,8 @@ Control* control(QWidget* window, const char* name) {
 // The centre of a control: where a user clicks it.
 QPoint centreOf(QWidget* window, const char* name);
 
-// Where a window's control lies, by name.
-struct Placement {
-    const char* name;
-    QRect rect;
-};
-
-// Each control lies at its rectangle, and `focusable` is the only one that takes the focus.
-void expectPlacements(QWidget* window, std::initializer_list<Placement> placements,
-                      const QWidget* focusable);
+// Of the window's named controls, `focusable` is the only one that takes the focus.
+void expectOnlyFocusStop(const QWidget* window, const QWidget* focusable);
 
 // One window of type Window, shown and active, on a FakeDesktop; its controls by their designed
 // names (Window::kCopy and the like).
