@@ -27,9 +27,9 @@ if [ "${1:-}" = "--one-run" ]; then
     esac
     start_desktop
     launcher=$(window_titled "Tessly BY ZIZODODA")
-    click "$launcher" 440 258                           # QQ签名美化
+    press "$launcher" Form1 QQ签名美化
     signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
-    click "$signature" 328 200                          # 复制
+    press "$signature" Form5 复制
     expect_clipboard "个性签名"
     # parcellite looks at the clipboard twice a second: let it see the copy.
     [ "$manager" != parcellite ] || sleep 1
@@ -47,6 +47,7 @@ runs=$2
 shift 2
 [ $# -gt 0 ] || set -- none parcellite xfce4-clipman
 export TESSLY=$build/tessly X_PROBE=${X_PROBE:-$build/tests/x_probe} QT_QPA_PLATFORM=xcb
+export CONTROL_POINTS=${CONTROL_POINTS:-$build/tests/control_points}
 for manager in "$@"; do
     case $manager in
         parcellite | xfce4-clipman)
