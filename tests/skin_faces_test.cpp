@@ -25,9 +25,9 @@
 namespace tessly {
 namespace {
 
-// An antialiased edge of a stroke may reach into the pixel beyond the hot spot's last one: a face
-// whose 1 px border runs along the hot spot's edge has bounds half a pixel outside it on each
-// side, rounded outwards here to whole pixels.
+// A face's 1 px border is stroked on half-pixel coordinates, and its bounds reach half a pixel past
+// the line on either side; rounded outwards to whole pixels, a border drawn along the hot spot's
+// edge, antialiased into the pixel beside it, stands one pixel beyond it.
 constexpr int kStrokeEdge = 1;
 
 // Each window's skin is named after its form: Form8 draws skins/form8.svg.

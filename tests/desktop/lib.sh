@@ -91,9 +91,9 @@ control_row() {
     echo "$rows"
 }
 
-# point FORM CONTROL [DX]: "X Y", where a user clicks the control: the centre of its part inside
-# the window, DX pixels to the right (a second click more than 5 px away from the first is no
-# double-click); the point stays on the control or the test fails.
+# point FORM CONTROL [DX]: "X Y", where a user clicks the control: the table's point, nearest the
+# centre of its part inside the window, moved DX pixels to the right (a second click more than 5 px
+# from the first is no double-click); a point off that part fails the test.
 point() {
     local form name x y left top width height
     IFS=$'\t' read -r form name x y left top width height _ <<<"$(control_row "$1" "$2")"
