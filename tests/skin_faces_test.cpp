@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every hot spot of every window lies over the button face that the window's skin draws for it:
-// the skin's element whose id is the hot spot's designed name.
+// Every hot spot of every window lies over the button face that the window's skin draws for it,
+// and every box inside the frame drawn for it: the skin's element whose id is the control's
+// designed name.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSvgRenderer>
 #include <QTransform>
 #include <QXmlStreamReader>
@@ -129,6 +132,33 @@ TEST_F(SkinFacesTest, EveryHotSpotCoversTheFaceDrawnUnderIt) {
             }
         }
     }
+}
+
+// The boxes: the controls that take text (one-line and multi-line).
+std::vector<QWidget*> boxesOf(const QWidget& window) {
+    std::vector<QWidget*> boxes;
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+            boxes.push_back(control);
+    return boxes;
+}
+
+TEST_F(SkinFacesTest, EveryBoxLiesInTheFrameDrawnForIt) {
+    int boxes = 0;
+    for (const testing::WindowMaker& row : testing::kEveryWindow) {
+        const std::unique_ptr<QWidget> window = row.make(desktop);
+        const QSvgRenderer skin(skinOf(*window));
+        for (const QWidget* box : boxesOf(*window)) {
+            ++boxes;
+            const QString name = box->objectName();
+            SCOPED_TRACE(std::string(row.name) + " " + name.toStdString());
+            ASSERT_TRUE(skin.elementExists(name)) << "no frame with this id in the skin";
+            const QRect frame = drawnRect(skin, name);
+            EXPECT_TRUE(frame.contains(box->geometry()))
+                << "box " << describe(box->geometry()) << ", frame " << describe(frame);
+        }
+    }
+    EXPECT_GT(boxes, 0);
 }
 
 TEST_F(SkinFacesTest, EveryHotSpotLiesInsideItsWindowAndTakesNoFocus) {
