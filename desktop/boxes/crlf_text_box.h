@@ -33,6 +33,11 @@ class CrLfTextBox : public QPlainTextEdit {
     // A paste that brings no text leaves the box, selection included, as it was.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // Notes the drop under way, so that its text is read from the program it comes from.
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    QDropEvent* drop_ = nullptr;
 };
 
 }  // namespace tessly

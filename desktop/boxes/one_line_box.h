@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace tessly {
@@ -27,6 +28,8 @@ class OneLineBox : public QLineEdit {
   private:
     // Pastes as QLineEdit does: one step of undo, in place of the selection.
     void paste(const QString& text);
+    // Pastes what the clipboard or the primary selection holds, or says it did not answer.
+    void pasteFrom(QClipboard::Mode mode);
     void endUndoStep();
 };
 
