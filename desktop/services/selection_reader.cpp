@@ -159,6 +159,7 @@ class Transfer {
                 // A list so long that it comes in parts: rare enough to take it whole.
                 std::string bytes;
                 xcb_atom_t type = XCB_NONE;
+                xcb_delete_property(c_, window_, atoms_.property);
                 if (!receiveIncrementally(bytes, type))
                     return std::nullopt;
                 if (type != XCB_ATOM_ATOM)
@@ -211,10 +212,10 @@ class Transfer {
         return true;
     }
 
-    // An INCR transfer: the owner puts each part in our property once we have deleted the one
-    // before (the INCR announcement first); an empty part ends it.
+    // An INCR transfer, its announcement deleted (deleting it again could delete the first part):
+    // the owner puts each part in our property once we have deleted the one before; an empty part
+    // ends it.
     bool receiveIncrementally(std::string& bytes, xcb_atom_t& type) {
-        xcb_delete_property(c_, window_, atoms_.property);
         bytes.clear();
         for (bool first = true;; first = false) {
             const Reply<xcb_generic_event_t> event = next([&](const xcb_generic_event_t* e) {

@@ -52,7 +52,7 @@ owner_case() {
         fail "$behaviour: the owner was asked $(tail -n 1 "$asked"), not targets 1 data $4"
     [ "$expected" != unchanged ] || expected=$before
     [ "$(clipboard_bytes)" = "$(bytes_of "$expected")" ] ||
-        fail "$behaviour: the box holds '$(clipboard_text)', not '$expected'"
+        fail "$behaviour: the box holds '$(clipboard_text | head -c 60)…', not '${expected:0:20}…'"
     echo "$behaviour: the window answered after ${elapsed} ms, the box holds what it should"
 }
 
