@@ -45,10 +45,12 @@ copy_and_quit silent
 kill "$manager"
 wait_for 10 "the manager still runs" process_gone "$manager"
 
-# big_copy_and_quit MB: pastes MB megabytes of lines (CR LF, as the converter's box gives them back)
-# into the converter, copies them and closes every window; the manager must save every byte.
+# big_copy_and_quit MB MODE: pastes MB megabytes of lines (CR LF, as the converter's box gives them
+# back) into the converter, copies them and closes every window. A manager that "answers" takes
+# the parts at its own pace and must save every byte; one that "stalls" after the first part keeps
+# the program for 5 s at most.
 big_copy_and_quit() {
-    local size=$(($1 * 1000 * 1000)) text saved converter start elapsed holder
+    local size=$(($1 * 1000 * 1000)) mode=$2 text saved converter start elapsed holder
     text=$(mktemp)
     saved=$(mktemp)
     python3 -c '
@@ -59,7 +61,7 @@ while n < int(sys.argv[1]):
     out.append(line.format(len(out)))
     n += len(out[-1].encode())
 sys.stdout.buffer.write("".join(out).encode())' "$size" >"$text"
-    "$X_PROBE" clipboard-manager answers "$saved" >/dev/null &
+    "$X_PROBE" clipboard-manager "$mode" "$saved" >/dev/null &
     manager=$!
     wait_for 20 "the manager holds no CLIPBOARD_MANAGER" manager_holds
     xclip -i -selection clipboard -quiet <"$text" >/dev/null 2>&1 &
@@ -80,13 +82,19 @@ sys.stdout.buffer.write("".join(out).encode())' "$size" >"$text"
     wmctrl -i -c "$launcher"
     expect_exit "$TESSLY_PID"
     elapsed=$(($(now_ms) - start))
-    cmp -s "$text" "$saved" ||
-        fail "$1 MB: the manager saved $(stat -c %s "$saved") bytes, not the $(stat -c %s "$text") copied"
-    echo "$1 MB: the manager saved all $(stat -c %s "$text") bytes; the program ended ${elapsed} ms after its windows"
+    if [ "$mode" = answers ]; then
+        cmp -s "$text" "$saved" ||
+            fail "$1 MB: the manager saved $(stat -c %s "$saved") bytes, not the $(stat -c %s "$text") copied"
+    else
+        # 5 s for the hand-over at most, and room for a busy machine.
+        [ "$elapsed" -lt 8000 ] || fail "$1 MB, a stalled manager: the program ended after ${elapsed} ms"
+    fi
+    echo "$1 MB, a manager that $mode: $(stat -c %s "$saved") of $(stat -c %s "$text") bytes saved; the program ended ${elapsed} ms after its windows"
     kill "$manager"
     wait_for 10 "the manager still runs" process_gone "$manager"
     rm -f "$text" "$saved"
 }
 
-for megabytes in "${@:-25}"; do big_copy_and_quit "$megabytes"; done
+for megabytes in "${@:-25}"; do big_copy_and_quit "$megabytes" answers; done
+big_copy_and_quit 25 stalls
 echo "desktop: clipboard manager passed"

@@ -11,10 +11,12 @@
 //       changes owners (a program's copy), prints "targets N data M", how many requests it had
 //       for its list of targets and for data. Status 1 when that takes over S seconds.
 //   x_probe clipboard-manager MODE [SAVE-FILE]  holds CLIPBOARD_MANAGER until killed. "answers":
-//       on a program's SAVE_TARGETS it takes the clipboard's text (whole or in an incremental
-//       transfer), writes it to SAVE-FILE when given and says so, then serves that text once the
-//       clipboard has no owner (the freedesktop.org hand-over); "silent": it never answers a
-//       request (as xfce4-clipman 1.6 does).
+//       on a program's SAVE_TARGETS it takes the clipboard's text (whole, or in an incremental
+//       transfer at 0.2 s a part, the pace of a manager written in a scripting language), writes
+//       it to SAVE-FILE when given and says so, then serves that text once the clipboard has no
+//       owner (the freedesktop.org hand-over); "stalls": as "answers", but it stops after the
+//       first part of an incremental transfer and never says it is done; "silent": it never
+//       answers a request (as xfce4-clipman 1.6 does).
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -280,10 +282,12 @@ int Owner::run(xcb_atom_t selection, int seconds) {
 
 class Manager {
   public:
-    Manager(xcb_connection_t* connection, xcb_window_t own, bool answering, const char* saveTo)
+    Manager(xcb_connection_t* connection, xcb_window_t own, std::string_view mode,
+            const char* saveTo)
         : c(connection),
           window(own),
-          answers(answering),
+          answers(mode != "silent"),
+          stalls(mode == "stalls"),
           file(saveTo ? saveTo : ""),
           manager(atom(c, "CLIPBOARD_MANAGER")),
           clipboard(atom(c, "CLIPBOARD")),
@@ -304,6 +308,7 @@ class Manager {
     xcb_connection_t* c;
     xcb_window_t window;
     bool answers;
+    bool stalls;
     std::string file;
     xcb_atom_t manager, clipboard, saveTargets, targets, utf8, data, incr;
     bool incremental = false;
@@ -373,8 +378,10 @@ void Manager::dataArrived(const xcb_selection_notify_event_t& n) {
 }
 
 void Manager::partArrived(const xcb_property_notify_event_t& p) {
-    if (!incremental || p.window != window || p.atom != data || p.state != XCB_PROPERTY_NEW_VALUE)
+    if (!incremental || p.window != window || p.atom != data || p.state != XCB_PROPERTY_NEW_VALUE ||
+        (stalls && !saved.empty()))
         return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto value = reply(xcb_get_property_reply(
         c, xcb_get_property(c, 1, window, data, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24), nullptr));
     const int length = value ? xcb_get_property_value_length(value.get()) : 0;
@@ -448,7 +455,7 @@ int usage() {
     std::fputs(
         "usage: x_probe pointer-free | owner SELECTION | owner-change SELECTION SECONDS |\n"
         "       owner-that BEHAVIOUR SELECTION SECONDS [TEXT] |\n"
-        "       clipboard-manager answers [SAVE-FILE] | clipboard-manager silent\n",
+        "       clipboard-manager answers|stalls [SAVE-FILE] | clipboard-manager silent\n",
         stderr);
     return 2;
 }
@@ -472,10 +479,10 @@ int run(xcb_connection_t* c, xcb_window_t root, int argc, char* argv[]) {
         return 0;
     }
     if (command == "clipboard-manager" && argc == 3 && std::strcmp(argv[2], "silent") == 0)
-        return Manager(c, inputWindow(c, root), false, nullptr).run();
+        return Manager(c, inputWindow(c, root), argv[2], nullptr).run();
     if (command == "clipboard-manager" && (argc == 3 || argc == 4) &&
-        std::strcmp(argv[2], "answers") == 0)
-        return Manager(c, inputWindow(c, root), true, argc == 4 ? argv[3] : nullptr).run();
+        (std::strcmp(argv[2], "answers") == 0 || std::strcmp(argv[2], "stalls") == 0))
+        return Manager(c, inputWindow(c, root), argv[2], argc == 4 ? argv[3] : nullptr).run();
     return usage();
 }
 
