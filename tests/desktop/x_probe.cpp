@@ -10,6 +10,9 @@
 //       Behaviour) with TEXT as its UTF8_STRING; once it loses the selection or the clipboard
 //       changes owners (a program's copy), prints "targets N data M", how many requests it had
 //       for its list of targets and for data. Status 1 when that takes over S seconds.
+//   x_probe drop-on WINDOW X Y BEHAVIOUR S [TEXT]  drags from elsewhere and drops on WINDOW at X,Y
+//       of it (XDND), serving its text as owner-that does; once the window has finished with the
+//       drop, prints what it was asked as owner-that does. Status 1 when the window refuses it.
 //   x_probe clipboard-manager MODE [SAVE-FILE]  holds CLIPBOARD_MANAGER until killed. "answers":
 //       on a program's SAVE_TARGETS it takes the clipboard's text (whole, or in an incremental
 //       transfer at 0.2 s a part, the pace of a manager written in a scripting language), writes
@@ -135,6 +138,13 @@ struct Outgoing {
     bool waitingForDelete;
 };
 
+// A drop of the selection's text on a window at a point of the root window (the XDND protocol,
+// version 5): enter, move there, drop once the window accepts, wait until it has finished.
+struct Drop {
+    xcb_window_t target;
+    std::int16_t x, y;
+};
+
 class Owner {
   public:
     Owner(xcb_connection_t* connection, xcb_window_t own, Behaviour how, std::string served)
@@ -145,11 +155,21 @@ class Owner {
           clipboard(atom(c, "CLIPBOARD")),
           targets(atom(c, "TARGETS")),
           utf8(atom(c, "UTF8_STRING")),
-          incr(atom(c, "INCR")) {}
+          incr(atom(c, "INCR")),
+          xdndEnter(atom(c, "XdndEnter")),
+          xdndPosition(atom(c, "XdndPosition")),
+          xdndStatus(atom(c, "XdndStatus")),
+          xdndDrop(atom(c, "XdndDrop")),
+          xdndFinished(atom(c, "XdndFinished")),
+          xdndCopy(atom(c, "XdndActionCopy")) {}
 
-    int run(xcb_atom_t selection, int seconds);
+    // Without `drop`, serves the selection until the clipboard changes owners; with it, until the
+    // window it drops on has finished.
+    int run(xcb_atom_t selection, int seconds, const Drop* drop);
 
   private:
+    void tell(const Drop& drop, xcb_atom_t message, std::uint32_t second, std::uint32_t third,
+              std::uint32_t fifth);
     void request(const xcb_selection_request_event_t& r);
     void propertyDeleted(const xcb_property_notify_event_t& p);
     void sendParts();
@@ -159,6 +179,7 @@ class Owner {
     Behaviour behaviour;
     std::string text;
     xcb_atom_t clipboard, targets, utf8, incr;
+    xcb_atom_t xdndEnter, xdndPosition, xdndStatus, xdndDrop, xdndFinished, xdndCopy;
     int targetRequests = 0, dataRequests = 0;
     std::vector<Outgoing> outgoing;
 };
@@ -236,10 +257,27 @@ void Owner::sendParts() {
     }
 }
 
+// An XDND message from our window to the drop's.
+void Owner::tell(const Drop& drop, xcb_atom_t message, std::uint32_t second, std::uint32_t third,
+                 std::uint32_t fifth) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = drop.target;
+    event.type = message;
+    event.data.data32[0] = window;
+    event.data.data32[1] = second;
+    event.data.data32[2] = third;
+    event.data.data32[4] = fifth;
+    xcb_send_event(c, 0, drop.target, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+}
+
 // Owns the selection and answers as told until it loses the selection or the clipboard changes
-// owners (a program's copy); then prints how many requests for its list of targets and for data
-// it had. Status 1 when that takes over `seconds`.
-int Owner::run(xcb_atom_t selection, int seconds) {
+// owners (a program's copy), or until the window dropped on has finished; then prints how many
+// requests for its list of targets and for data it had. Status 1 when that takes over `seconds`,
+// or when the window refuses the drop.
+int Owner::run(xcb_atom_t selection, int seconds, const Drop* drop) {
     xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
     if (owner(c, selection) != window) {
         std::fputs("x_probe: cannot take the selection\n", stderr);
@@ -248,6 +286,14 @@ int Owner::run(xcb_atom_t selection, int seconds) {
     const xcb_window_t clipboardOwner = owner(c, clipboard);
     std::puts("ready");
     std::fflush(stdout);
+    bool dropped = false;
+    bool finished = false;
+    if (drop) {
+        tell(*drop, xdndEnter, 5u << 24, utf8, 0);
+        tell(*drop, xdndPosition, 0,
+             static_cast<std::uint32_t>(drop->x) << 16 | static_cast<std::uint16_t>(drop->y),
+             xdndCopy);
+    }
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {
@@ -257,6 +303,19 @@ int Owner::run(xcb_atom_t selection, int seconds) {
         bool lost = false;
         while (auto event = reply(xcb_poll_for_event(c))) {
             switch (event->response_type & 0x7f) {
+                case XCB_CLIENT_MESSAGE: {
+                    const auto* m = reinterpret_cast<xcb_client_message_event_t*>(event.get());
+                    if (drop && m->type == xdndStatus && !dropped) {
+                        if (!(m->data.data32[1] & 1)) {
+                            std::fputs("x_probe: the window refuses the drop\n", stderr);
+                            return 1;
+                        }
+                        tell(*drop, xdndDrop, 0, XCB_CURRENT_TIME, 0);
+                        dropped = true;
+                    }
+                    finished = finished || (drop && m->type == xdndFinished);
+                    break;
+                }
                 case XCB_SELECTION_REQUEST:
                     request(*reinterpret_cast<xcb_selection_request_event_t*>(event.get()));
                     break;
@@ -272,7 +331,7 @@ int Owner::run(xcb_atom_t selection, int seconds) {
         }
         if (xcb_connection_has_error(c))
             return 1;
-        if (lost || owner(c, clipboard) != clipboardOwner) {
+        if (drop ? finished : lost || owner(c, clipboard) != clipboardOwner) {
             std::printf("targets %d data %d\n", targetRequests, dataRequests);
             return 0;
         }
@@ -455,6 +514,7 @@ int usage() {
     std::fputs(
         "usage: x_probe pointer-free | owner SELECTION | owner-change SELECTION SECONDS |\n"
         "       owner-that BEHAVIOUR SELECTION SECONDS [TEXT] |\n"
+        "       drop-on WINDOW X Y BEHAVIOUR SECONDS [TEXT] |\n"
         "       clipboard-manager answers|stalls [SAVE-FILE] | clipboard-manager silent\n",
         stderr);
     return 2;
@@ -471,7 +531,24 @@ int run(xcb_connection_t* c, xcb_window_t root, int argc, char* argv[]) {
         for (const Named& b : kBehaviours) {
             if (b.name == argv[2])
                 return Owner(c, inputWindow(c, root), b.behaviour, argc == 6 ? argv[5] : "")
-                    .run(atom(c, argv[3]), std::atoi(argv[4]));
+                    .run(atom(c, argv[3]), std::atoi(argv[4]), nullptr);
+        }
+    }
+    if (command == "drop-on" && (argc == 7 || argc == 8)) {
+        const auto target = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
+        auto at = reply(xcb_translate_coordinates_reply(
+            c,
+            xcb_translate_coordinates(c, target, root,
+                                      static_cast<std::int16_t>(std::atoi(argv[3])),
+                                      static_cast<std::int16_t>(std::atoi(argv[4]))),
+            nullptr));
+        if (!at)
+            return usage();
+        const Drop drop{target, at->dst_x, at->dst_y};
+        for (const Named& b : kBehaviours) {
+            if (b.name == argv[5])
+                return Owner(c, inputWindow(c, root), b.behaviour, argc == 8 ? argv[7] : "")
+                    .run(atom(c, "XdndSelection"), std::atoi(argv[6]), &drop);
         }
     }
     if (command == "owner" && argc == 3) {
