@@ -20,7 +20,7 @@ namespace {
 // at once to the user when the one holding CLIPBOARD_MANAGER never answers.
 constexpr int kFirstRequestMs = 250;
 // Once it takes data, how long it may pause between two signs of progress (a request, a part of an
-// incremental transfer taken): a part of 16 MiB takes a manager tens of milliseconds to read.
+// incremental transfer taken): time to read a part of 16 MiB on a busy machine.
 constexpr int kPauseMs = 1000;
 // The whole hand-over at most, however a manager paces it.
 constexpr int kHandOverMs = 5000;

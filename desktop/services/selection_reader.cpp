@@ -234,12 +234,14 @@ class Transfer {
                 nullptr));
             const auto length =
                 part ? static_cast<std::size_t>(xcb_get_property_value_length(part.get())) : 0;
-            if (!part || part->bytes_after != 0 || bytes.size() + length > kMostBytes ||
-                (!first && part->type != type) || (length > 0 && part->format == 0))
+            if (!part || part->bytes_after != 0 || bytes.size() + length > kMostBytes)
                 return fail();
-            type = part->type;
+            // The empty part that ends the transfer may carry any type.
             if (length == 0)
                 return true;
+            if (part->format == 0 || (!first && part->type != type))
+                return fail();
+            type = part->type;
             bytes.append(static_cast<const char*>(xcb_get_property_value(part.get())), length);
         }
     }
