@@ -194,7 +194,7 @@ void Owner::request(const xcb_selection_request_event_t& r) {
     if (listing) {
         std::vector<xcb_atom_t> offered;
         if (behaviour == Behaviour::ManyTargets) {
-            // Predefined atoms (1 to 68) over and over: no name to look up but the last ones.
+            // The predefined atoms (1 to 68) over and over, none of them a text format.
             offered.resize(300000);
             for (std::size_t i = 0; i < offered.size(); ++i)
                 offered[i] = static_cast<xcb_atom_t>(1 + i % 68);
