@@ -47,8 +47,9 @@ wait_for 10 "the manager still runs" process_gone "$manager"
 
 # big_copy_and_quit MB MODE: pastes MB megabytes of lines (CR LF, as the converter's box gives them
 # back) into the converter, copies them and closes every window. A manager that "answers" takes
-# the parts at its own pace and must save every byte; one that "stalls" after the first part keeps
-# the program for 5 s at most.
+# the parts at its own pace and must save every byte; one that "stalls" once it has begun keeps
+# the program 5 s at most. (One that stalls in the middle of the parts ends the program as soon,
+# but leaves Qt's transfer object behind, which the sanitizer build counts as a leak.)
 big_copy_and_quit() {
     local size=$(($1 * 1000 * 1000)) mode=$2 text saved converter start elapsed holder
     text=$(mktemp)

@@ -17,8 +17,8 @@
 //       on a program's SAVE_TARGETS it takes the clipboard's text (whole, or in an incremental
 //       transfer at 0.2 s a part, the pace of a manager written in a scripting language), writes
 //       it to SAVE-FILE when given and says so, then serves that text once the clipboard has no
-//       owner (the freedesktop.org hand-over); "stalls": as "answers", but it stops after the
-//       first part of an incremental transfer and never says it is done; "silent": it never
+//       owner (the freedesktop.org hand-over); "stalls": on SAVE_TARGETS it asks for the
+//       clipboard's formats, then for nothing more, and never says it is done; "silent": it never
 //       answers a request (as xfce4-clipman 1.6 does).
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -385,7 +385,8 @@ void Manager::request(const xcb_selection_request_event_t& r) {
         if (r.target == saveTargets && !fetching) {
             pending = r;
             fetching = true;
-            xcb_convert_selection(c, window, clipboard, utf8, data, r.time);
+            // One that stalls asks for the clipboard's formats, then for nothing more.
+            xcb_convert_selection(c, window, clipboard, stalls ? targets : utf8, data, r.time);
             return;
         }
         notify(c, r.requestor, r.selection, r.target, XCB_NONE, r.time);
@@ -412,7 +413,7 @@ void Manager::request(const xcb_selection_request_event_t& r) {
 }
 
 void Manager::dataArrived(const xcb_selection_notify_event_t& n) {
-    if (!fetching || n.requestor != window)
+    if (!fetching || n.requestor != window || stalls)
         return;
     if (n.property == XCB_NONE) {
         finish(false);
@@ -437,8 +438,7 @@ void Manager::dataArrived(const xcb_selection_notify_event_t& n) {
 }
 
 void Manager::partArrived(const xcb_property_notify_event_t& p) {
-    if (!incremental || p.window != window || p.atom != data || p.state != XCB_PROPERTY_NEW_VALUE ||
-        (stalls && !saved.empty()))
+    if (!incremental || p.window != window || p.atom != data || p.state != XCB_PROPERTY_NEW_VALUE)
         return;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto value = reply(xcb_get_property_reply(
