@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/boxes/crlf_text_box.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -75,13 +78,33 @@ bool CrLfTextBox::canInsertFromMimeData(const QMimeData* source) const {
     return source && source->hasText();
 }
 
+void CrLfTextBox::dropEvent(QDropEvent* event) {
+    drop_ = event;
+    QPlainTextEdit::dropEvent(event);
+    drop_ = nullptr;
+}
+
 void CrLfTextBox::insertFromMimeData(const QMimeData* source) {
-    const QString text = pastedText(source);
-    if (text.isEmpty())
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    std::optional<QString> text;
+    if (drop_ && source == drop_->mimeData())
+        text = droppedText(*drop_);
+    else if (source && source == clipboard->mimeData(QClipboard::Clipboard))
+        text = clipboardText(QClipboard::Clipboard);
+    else if (source && clipboard->supportsSelection() &&
+             source == clipboard->mimeData(QClipboard::Selection))
+        text = clipboardText(QClipboard::Selection);
+    else
+        text = pastedText(source);
+    if (!text) {
+        sayClipboardDidNotAnswer(this);
+        return;
+    }
+    if (text->isEmpty())
         return;
     // Inserted as Qt inserts plain text, from data that answers at once.
     QMimeData plain;
-    plain.setText(text);
+    plain.setText(*text);
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 

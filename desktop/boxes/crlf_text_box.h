@@ -27,12 +27,18 @@ class CrLfTextBox : public QPlainTextEdit {
     // Shift+Enter is a line break like Enter (Qt would insert U+2028, which QQ shows as no break).
     void keyPressEvent(QKeyEvent* event) override;
 
-    // Every paste and drop (keys, context menu, middle click, drop) reads its text here, asking the
-    // clipboard's owner once (see pastedText). Qt's own reading asks up to five times and, when an
-    // owner never answered, reads the first of no formats: a crash that took the box's text along.
-    // A paste that brings no text leaves the box, selection included, as it was.
+    // Every paste and drop (keys, context menu, middle click, drop) reads its text here, by one
+    // deadline (see clipboardText). Qt's own reading asks up to five times and, when an owner
+    // never answered, reads the first of no formats: a crash that took the box's text along. A
+    // paste that brings no text leaves the box, selection included, as it was; one that did not
+    // complete says so under the box.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // Notes the drop under way, so that its text is read from the program it comes from.
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    QDropEvent* drop_ = nullptr;
 };
 
 }  // namespace tessly

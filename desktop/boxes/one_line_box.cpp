@@ -59,6 +59,14 @@ void OneLineBox::paste(const QString& text) {
     endUndoStep();
 }
 
+void OneLineBox::pasteFrom(QClipboard::Mode mode) {
+    const std::optional<QString> text = clipboardText(mode);
+    if (text)
+        paste(*text);
+    else
+        sayClipboardDidNotAnswer(this);
+}
+
 void OneLineBox::endUndoStep() {
     // QLineEdit offers no call for it, but any move of the cursor ends the step; a selection about
     // to be replaced ends it by itself.
@@ -72,7 +80,7 @@ void OneLineBox::endUndoStep() {
 void OneLineBox::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Paste) {
         if (!isReadOnly())
-            paste(pastedText(QGuiApplication::clipboard()->mimeData(pasteMode(event))));
+            pasteFrom(pasteMode(event));
         event->accept();
         return;
     }
@@ -85,7 +93,7 @@ void OneLineBox::mouseReleaseEvent(QMouseEvent* event) {
         // The X11 primary-selection paste, where the pointer is.
         if (!isReadOnly()) {
             setCursorPosition(cursorPositionAt(event->position().toPoint()));
-            paste(pastedText(clipboard->mimeData(QClipboard::Selection)));
+            pasteFrom(QClipboard::Selection);
         }
         event->accept();
         return;
@@ -99,15 +107,17 @@ void OneLineBox::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    const QString text = pastedText(event->mimeData());
-    if (text.isEmpty()) {
+    const std::optional<QString> text = droppedText(*event);
+    if (!text)
+        sayClipboardDidNotAnswer(this);
+    if (!text || text->isEmpty()) {
         event->ignore();
         return;
     }
     setFocus();
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    insert(admitted(text));
+    insert(admitted(*text));
     event->acceptProposedAction();
 }
 
@@ -130,11 +140,8 @@ void OneLineBox::contextMenuEvent(QContextMenuEvent* event) {
     connect(addEntry(menu, "&Copy", QKeySequence::Copy, "edit-copy", selected), &QAction::triggered,
             this, &QLineEdit::copy);
     if (editable) {
-        connect(
-            addEntry(menu, "&Paste", QKeySequence::Paste, "edit-paste", true), &QAction::triggered,
-            this, [this] {
-                paste(pastedText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)));
-            });
+        connect(addEntry(menu, "&Paste", QKeySequence::Paste, "edit-paste", true),
+                &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
         connect(
             addEntry(menu, "Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText()),
             &QAction::triggered, this, [this] {

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace tessly {
 
 // The windows' one-line text box. Every paste route (Ctrl+V and Shift+Insert, the context menu,
-// the middle click, a drop from elsewhere) reads its text asking the clipboard's owner once (see
-// pastedText), where QLineEdit asks three times and, from an owner that never answers, takes the
-// empty text that comes back as a paste that deletes the selection. A paste that brings no text
-// leaves the box as it was.
+// the middle click, a drop from elsewhere) reads its text by one deadline (see clipboardText),
+// where QLineEdit asks three times and, from an owner that never answers, takes the empty text
+// that comes back as a paste that deletes the selection. A paste that brings no text leaves the
+// box as it was; one that did not complete says so under the box.
 class OneLineBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -27,6 +28,8 @@ class OneLineBox : public QLineEdit {
   private:
     // Pastes as QLineEdit does: one step of undo, in place of the selection.
     void paste(const QString& text);
+    // Pastes what the clipboard or the primary selection holds, or says it did not answer.
+    void pasteFrom(QClipboard::Mode mode);
     void endUndoStep();
 };
 

@@ -15,9 +15,15 @@
 namespace tessly {
 namespace {
 
-// Long enough for a manager to take a text (a few round trips), short enough that the program
-// still ends at once to the user.
-constexpr int kHandOverMs = 250;
+// How long a manager may take to start on the hand-over: its first request for the clipboard.
+// Long enough for a manager that is there (a round trip), short enough that the program still ends
+// at once to the user when the one holding CLIPBOARD_MANAGER never answers.
+constexpr int kFirstRequestMs = 250;
+// Once it takes data, how long it may pause between two signs of progress (a request, a part of an
+// incremental transfer taken): time to read a part of 16 MiB on a busy machine.
+constexpr int kPauseMs = 1000;
+// The whole hand-over at most, however a manager paces it.
+constexpr int kHandOverMs = 5000;
 
 bool hasOwner(xcb_connection_t* connection, xcb_atom_t selection) {
     xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
@@ -27,25 +33,49 @@ bool hasOwner(xcb_connection_t* connection, xcb_atom_t selection) {
     return owned;
 }
 
-// Ends the wait when the manager's answer reaches our requesting window.
-class AnswerWatch final : public QAbstractNativeEventFilter {
+// Waits for the manager's answer to the hand-over while the event loop serves its requests: the
+// wait is stretched by each sign that the manager is still taking data, never past the whole limit.
+class HandOverWatch final : public QAbstractNativeEventFilter {
   public:
-    AnswerWatch(xcb_window_t requestor, QEventLoop& wait) : requestor_(requestor), wait_(wait) {}
+    HandOverWatch(xcb_window_t requestor, QEventLoop& wait) : requestor_(requestor), wait_(wait) {
+        pause_.setSingleShot(true);
+        QObject::connect(&pause_, &QTimer::timeout, &wait, &QEventLoop::quit);
+        pause_.start(kFirstRequestMs);
+        whole_.setSingleShot(true);
+        QObject::connect(&whole_, &QTimer::timeout, &wait, &QEventLoop::quit);
+        whole_.start(kHandOverMs);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY ||
-            reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor != requestor_)
-            return false;
-        wait_.quit();
-        return true;
+        switch (event->response_type & 0x7f) {
+            case XCB_SELECTION_NOTIFY:
+                if (reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor !=
+                    requestor_)
+                    return false;
+                wait_.quit();
+                return true;
+            case XCB_SELECTION_REQUEST:
+                pause_.start(kPauseMs);
+                return false;
+            case XCB_PROPERTY_NOTIFY:
+                // The manager deleting the part it has read, which Qt answers with the next.
+                if (reinterpret_cast<const xcb_property_notify_event_t*>(event)->state ==
+                    XCB_PROPERTY_DELETE)
+                    pause_.start(kPauseMs);
+                return false;
+            default:
+                return false;
+        }
     }
 
   private:
     xcb_window_t requestor_;
     QEventLoop& wait_;
+    QTimer pause_;
+    QTimer whole_;
 };
 
 void askManagerToSave(xcb_connection_t* connection) {
@@ -57,14 +87,13 @@ void askManagerToSave(xcb_connection_t* connection) {
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, requestor, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     QEventLoop wait;
-    AnswerWatch watch(requestor, wait);
+    HandOverWatch watch(requestor, wait);
     qApp->installNativeEventFilter(&watch);
     // No list of targets in the property: the manager saves every target the clipboard offers.
     // Meanwhile the event loop answers its requests for them.
     xcb_convert_selection(connection, requestor, manager, x11::atom(connection, "SAVE_TARGETS"),
                           x11::atom(connection, "_TESSLY_SAVE_TARGETS"), XCB_CURRENT_TIME);
     xcb_flush(connection);
-    QTimer::singleShot(kHandOverMs, &wait, &QEventLoop::quit);
     wait.exec();
     qApp->removeNativeEventFilter(&watch);
     xcb_destroy_window(connection, requestor);

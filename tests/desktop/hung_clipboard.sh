@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pastes from a program that holds the clipboard or the primary selection and has stopped
 # answering (a stopped xclip, or x_probe's owner that never answers), by each route (keys, context
-# menu, middle click), into each kind of box of each kind of window. Qt waits its 5 s clipboard
-# timeout for each question to such an owner: the program must ask it once per paste, not crash,
-# and keep the box's text (all of it selected, where a route would paste over a selection).
+# menu, middle click), into each kind of box of each kind of window. A paste waits for such an
+# owner until its deadline: the program must ask it once per paste, not crash, and keep the box's
+# text (all of it selected, where a route would paste over a selection).
 source "$(dirname "$0")/lib.sh"
 start_desktop
 HUNG=
@@ -29,8 +29,7 @@ click_all() {
 
 # paste_case WINDOW NAME BOX COPY-BUTTONS ROUTE SELECTION OWNER (controls as FORM/CONTROL)
 # OWNER is "xclip", an xclip that holds the selection and is then stopped, or "probe", x_probe's
-# owner that never answers and counts what it is asked: one question a paste, as Qt waits its
-# clipboard timeout for each.
+# owner that never answers and counts what it is asked: one question a paste, its list of formats.
 paste_case() {
     local window=$1 name=$2 box=$3 copy=$4 route=$5 selection=$6 owner=$7 before asked watch
     # What the window's copy gives before the paste: the box's text.
@@ -54,7 +53,7 @@ paste_case() {
         "$X_PROBE" owner-change CLIPBOARD 60 >/dev/null &
         watch=$!
     else
-        "$X_PROBE" silent-owner "${selection^^}" 60 >"$asked" &
+        "$X_PROBE" owner-that silent "${selection^^}" 60 >"$asked" &
         HUNG=$!
         watch=$HUNG
         wait_for 10 "x_probe does not hold the $selection selection" grep -q ready "$asked"
@@ -80,7 +79,8 @@ paste_case() {
     else
         local questions
         questions=$(tail -n 1 "$asked")
-        [ "$questions" = 1 ] || fail "$name, $route: the paste asked the owner $questions times, not once"
+        [ "$questions" = "targets 1 data 0" ] ||
+            fail "$name, $route: the paste asked the owner $questions, not once for its formats"
     fi
     HUNG=
     echo "$name, $route from the $selection selection held by $owner: nothing lost"

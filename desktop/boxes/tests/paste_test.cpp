@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -244,6 +245,41 @@ TEST(Paste, PastedTextReadsPlainTextAndAddresses) {
     picture.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
     EXPECT_EQ(pastedText(&picture), QString());
     EXPECT_EQ(pastedText(nullptr), QString());
+}
+
+// A paste that did not complete says so under the box for a moment, inside the window, without
+// taking the focus or the clicks; a second one shows the same note again, and it goes by itself.
+TEST(Paste, NoticeThatTheClipboardDidNotAnswerShowsAndGoes) {
+    struct Place {
+        const char* name;
+        QRect box;
+    };
+    // A box with room under it, and one at the window's bottom edge, where the note goes above.
+    const Place places[] = {{"room below", QRect(10, 10, 200, 24)},
+                            {"at the bottom", QRect(10, 170, 200, 24)}};
+    for (const Place& place : places) {
+        QWidget window;
+        window.resize(240, 200);
+        auto* box = new OneLineBox(&window);
+        box->setGeometry(place.box);
+        window.show();
+        box->setFocus();
+        sayClipboardDidNotAnswer(box);
+        sayClipboardDidNotAnswer(box);
+        const QList<QLabel*> notes = window.findChildren<QLabel*>(QLatin1String(kPasteNoticeName));
+        ASSERT_EQ(notes.size(), 1) << place.name;
+        QLabel* note = notes.front();
+        EXPECT_TRUE(note->isVisible()) << place.name;
+        EXPECT_TRUE(note->text().contains(QStringLiteral("剪贴板"))) << place.name;
+        EXPECT_TRUE(window.rect().contains(note->geometry())) << place.name;
+        EXPECT_FALSE(note->geometry().intersects(box->geometry())) << place.name;
+        EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents)) << place.name;
+        EXPECT_EQ(window.focusWidget(), box) << place.name;
+        QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 10000);
+        // The box still takes typing.
+        QTest::keyClicks(box, QStringLiteral("ok"));
+        EXPECT_EQ(box->text(), QStringLiteral("ok")) << place.name;
+    }
 }
 
 }  // namespace
