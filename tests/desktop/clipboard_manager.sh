@@ -70,15 +70,15 @@ sys.stdout.buffer.write("".join(out).encode())' "$size" >"$text"
     wait_for 10 "xclip does not hold the clipboard" clipboard_owned
     start_tessly
     launcher=$(window_titled "Tessly BY ZIZODODA")
-    click "$launcher" 322 315                       # 繁体字转换
+    press "$launcher" Form1 繁体字转换
     converter=$(window_titled "繁体字转换器 BY ZIZODODA")
-    click "$converter" 300 200
+    press "$converter" Form8 Text1
     wait_for 10 "the converter does not take the focus" window_active "$converter"
     xdotool key --window "$converter" ctrl+a ctrl+v
-    click "$converter" 276 415                      # 复制: xclip ends as it loses the clipboard
+    press "$converter" Form8 复制                   # xclip ends as it loses the clipboard
     wait_for 60 "$1 MB: the converter's copy does not take the clipboard" process_gone "$holder"
     start=$(now_ms)
-    click "$converter" 627 19                       # × hides it
+    press "$converter" Form8 ×                      # hides it
     wait_for 10 "× did not hide the converter" window_gone "$converter"
     wmctrl -i -c "$launcher"
     expect_exit "$TESSLY_PID"

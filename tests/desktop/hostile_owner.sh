@@ -16,12 +16,12 @@ clipboard_bytes() { clipboard_text | od -An -tx1 | tr -d ' \n'; }
 bytes_of() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
 
 launcher=$(window_titled "Tessly BY ZIZODODA")
-click "$launcher" 322 315                            # 繁体字转换
+press "$launcher" Form1 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
 
 # paste_into_box: all of the box's text selected, then Ctrl+V.
 paste_into_box() {
-    click "$converter" 300 200
+    press "$converter" Form8 Text1
     wait_for 10 "the converter does not take the focus" window_active "$converter"
     xdotool key --window "$converter" ctrl+a ctrl+v
 }
@@ -34,7 +34,7 @@ owner_case() {
     before="前文 $behaviour"
     hold_clipboard "$before"
     paste_into_box
-    click "$converter" 276 415                       # 复制
+    press "$converter" Form8 复制
     wait_for 10 "$behaviour: the converter's copy of '$before' does not arrive" \
         process_gone "$HOLDER_PID"
     expect_clipboard "$before" "$behaviour: the text before"
@@ -44,7 +44,7 @@ owner_case() {
     wait_for 10 "$behaviour: x_probe does not hold the clipboard" grep -q ready "$asked"
     start=$(now_ms)
     paste_into_box
-    click "$converter" 276 415                       # 复制, carried out once the window answers
+    press "$converter" Form8 复制                    # carried out once the window answers
     # The owner ends as the copy takes the clipboard from it.
     wait "$OWNER" || fail "$behaviour: the window did not answer within 60 s"
     elapsed=$(($(now_ms) - start))
@@ -68,28 +68,29 @@ owner_case many-targets  "三十万个格式之后"       "三十万个格式之
 owner_case incremental   "$chinese"               "$chinese"           1
 owner_case gives         $'ab\xff\xfecd'          "ab��cd"             1
 
-# drop_case WINDOW NAME BOX-POINT COPY-POINTS BEHAVIOUR: a drop from a program that behaves so on
-# the box; the window has finished with it within 5 s. One that never answers leaves the box as it
+# drop_case WINDOW FORM BOX COPY-CONTROLS BEHAVIOUR: a drop from a program that behaves so on the
+# box; the window has finished with it within 5 s. One that never answers leaves the box as it
 # was; one that gives its text puts it in.
 drop_case() {
-    local window=$1 name=$2 box=$3 copy=$4 behaviour=$5 before asked start elapsed point
+    local window=$1 name=$2 box=$3 copy=$4 behaviour=$5 before asked start elapsed control at
+    at=$(point "$name" "$box")
     # A click elsewhere first: a second click where the last copy was would be a double-click.
-    click "$window" "${box%,*}" "${box#*,}"
+    press "$window" "$name" "$box"
     hold_clipboard "sentinel"
-    for point in $copy; do click "$window" "${point%,*}" "${point#*,}"; done
+    for control in $copy; do press "$window" "$name" "$control"; done
     wait_for 10 "$name: the copy does not arrive" process_gone "$HOLDER_PID"
     before=$(clipboard_bytes)
     asked=$(mktemp)
     start=$(now_ms)
-    "$X_PROBE" drop-on "$window" "${box%,*}" "${box#*,}" "$behaviour" 60 "拖来" >"$asked" ||
+    "$X_PROBE" drop-on "$window" "${at% *}" "${at#* }" "$behaviour" 60 "拖来" >"$asked" ||
         fail "$name, a drop that $behaviour: refused or not finished within 60 s"
     elapsed=$(($(now_ms) - start))
     [ "$elapsed" -le 5000 ] || fail "$name, a drop that $behaviour: finished after ${elapsed} ms"
     [[ "$(tail -n 1 "$asked")" == "targets 1 data "[01] ]] ||
         fail "$name, a drop that $behaviour: the program asked $(tail -n 1 "$asked")"
-    click "$window" "${box%,*}" "${box#*,}"
+    press "$window" "$name" "$box"
     hold_clipboard "sentinel"
-    for point in $copy; do click "$window" "${point%,*}" "${point#*,}"; done
+    for control in $copy; do press "$window" "$name" "$control"; done
     wait_for 10 "$name: the copy after the drop does not arrive" process_gone "$HOLDER_PID"
     if [ "$behaviour" = silent ]; then
         [ "$(clipboard_bytes)" = "$before" ] || fail "$name: a drop that never came changed the box"
@@ -99,21 +100,21 @@ drop_case() {
     echo "$name, a drop that $behaviour: finished after ${elapsed} ms ($(tail -n 1 "$asked"))"
 }
 
-drop_case "$converter" converter 300,200 276,415 silent
-drop_case "$converter" converter 300,200 276,415 gives
+drop_case "$converter" Form8 Text1 复制 silent
+drop_case "$converter" Form8 Text1 复制 gives
 [[ "$(clipboard_text)" == *拖来* ]] || fail "converter: the dropped text is not in the box"
 # The converter still answers; × hides it, uncovering the launcher.
 hold_clipboard "之后"
 paste_into_box
-click "$converter" 276 415
+press "$converter" Form8 复制
 expect_clipboard "之后" "a paste after the misbehaving owners"
-click "$converter" 627 19
+press "$converter" Form8 ×
 wait_for 10 "× did not hide the converter" window_gone "$converter"
 
-click "$launcher" 321 256                            # QQ网名美化
+press "$launcher" Form1 QQ网名美化
 nickname=$(window_titled "QQ网名美化工具")
-drop_case "$nickname" nickname 380,91 "69,202 300,202" silent
-drop_case "$nickname" nickname 380,91 "69,202 300,202" gives
+drop_case "$nickname" Form4 Text1 "开始生成 复制全部" silent
+drop_case "$nickname" Form4 Text1 "开始生成 复制全部" gives
 
 # Closing the windows as a user does ends the program.
 wmctrl -i -c "$nickname"
