@@ -2,6 +2,8 @@
 #include "cli/text_filter.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "converter/script_mapping.h"
 #include "nickname/nickname_styles.h"
@@ -49,8 +51,25 @@ std::u16string convert(Operation operation, std::u16string_view line, std::u16st
     return std::u16string(line);
 }
 
-// Lines longer than this give their bytes back once decoded, before they are converted.
+// Lines longer than this give their bytes back once decoded, before they are converted, and their
+// text's room once written.
 constexpr std::size_t kLongLine = 1 << 20;
+
+// Results are written when this many bytes wait, or when the bytes at hand are used up.
+constexpr std::size_t kWriteAt = 1 << 20;
+
+// Code units encoded at a time: room for their UTF-8 is set aside once, so writing a result never
+// allocates.
+constexpr std::size_t kPiece = 1 << 16;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the first line break from `pos` on stands, or text.size().
+std::size_t lineBreak(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r')
+        ++pos;
+    return pos;
+}
 
 }  // namespace
 
@@ -59,88 +78,176 @@ std::u16string apply(Operation operation, std::u16string_view line, std::u16stri
     return convert(operation, line, lineEnd, script::builtInPhraseConverter(), how);
 }
 
+LineFilter::LineFilter(Operation operation, Sink out, script::PhraseConverter* phrases)
+    : operation_(operation), out_(std::move(out)), phrases_(phrases) {
+    pending_.reserve(kWriteAt + 3 * kPiece);
+}
+
 bool LineFilter::feed(std::string_view bytes) {
     if (stopped_)
         return false;
+    try {
+        if (atStart_) {
+            // The first bytes wait until they show whether they are a byte-order mark.
+            const std::size_t wanted = std::min(kByteOrderMark.size() - line_.size(), bytes.size());
+            line_.append(bytes.substr(0, wanted));
+            bytes.remove_prefix(wanted);
+            if (line_.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(line_))
+                return true;
+            if (!takeHead())
+                return false;
+        }
+        return take(bytes) && flush();
+    } catch (const std::bad_alloc&) {
+        return runOutOfMemory();
+    }
+}
+
+bool LineFilter::finish() {
+    if (stopped_)
+        return false;
+    try {
+        if (atStart_ && !takeHead())
+            return false;
+        if (endsWithCr_) {
+            endsWithCr_ = false;
+            return endLine(line_, "\r") && flush();
+        }
+        return (line_.empty() || endLine(line_, "")) && flush();
+    } catch (const std::bad_alloc&) {
+        return runOutOfMemory();
+    }
+}
+
+bool LineFilter::takeHead() {
+    atStart_ = false;
+    if (line_ == kByteOrderMark) {
+        pending_ += kByteOrderMark;
+        lineStart_ = pending_.size();
+        line_.clear();
+        return true;
+    }
+    const std::string head = std::exchange(line_, {});
+    return take(head);
+}
+
+bool LineFilter::take(std::string_view bytes) {
     std::size_t next = 0;
     if (endsWithCr_ && !bytes.empty()) {
         endsWithCr_ = false;
         const bool crlf = bytes.front() == '\n';
         next = crlf ? 1 : 0;
-        if (!endLine(crlf ? "\r\n" : "\r"))
+        if (!endLine(line_, crlf ? "\r\n" : "\r"))
             return false;
     }
     while (next < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", next);
-        if (end == std::string_view::npos) {
-            line_.append(bytes.substr(next));
+        const std::size_t end = lineBreak(bytes, next);
+        const std::string_view text = bytes.substr(next, end - next);
+        if (end == bytes.size()) {
+            line_.append(text);
             break;
         }
-        line_.append(bytes.substr(next, end - next));
         next = end + 1;
         if (bytes[end] == '\r') {
             if (next == bytes.size()) {
+                line_.append(text);
                 endsWithCr_ = true;
                 break;
             }
             if (bytes[next] == '\n')
                 ++next;
         }
-        if (!endLine(bytes.substr(end, next - end)))
+        const std::string_view ending = bytes.substr(end, next - end);
+        // A line that began in an earlier piece is gathered first; any other is read in place.
+        if (!line_.empty())
+            line_.append(text);
+        if (!endLine(line_.empty() ? text : std::string_view(line_), ending))
             return false;
     }
     return true;
 }
 
-bool LineFilter::finish() {
-    if (stopped_)
-        return false;
-    if (endsWithCr_) {
-        endsWithCr_ = false;
-        return endLine("\r");
+bool LineFilter::endLine(std::string_view text, std::string_view ending) {
+    std::size_t bad = 0;
+    if (!utf8::decodeInto(text, text_, &bad)) {
+        malformed_ = Malformed{number_, bad + 1};
+        // The lines before it are written whole.
+        flush();
+        return stop();
     }
-    return line_.empty() || endLine("");
+    if (line_.capacity() > kLongLine)
+        std::string().swap(line_);
+    line_.clear();
+    // The nickname styles go one per line; a last line without an ending gets LF between them.
+    const std::u16string between =
+        ending.empty() ? u"\n" : std::u16string(ending.begin(), ending.end());
+    script::Mapping how = script::Mapping::WordByWord;
+    convertText(between, how);
+    if (how == script::Mapping::TableAlone && !tableAloneLine_)
+        tableAloneLine_ = number_;
+    ++number_;
+    if (!writeResult() || !put(ending))
+        return false;
+    if (text_.capacity() > kLongLine)
+        std::u16string().swap(text_);
+    lineStart_ = pending_.size();
+    return true;
 }
 
-bool LineFilter::endLine(std::string_view ending) {
-    std::u16string result;
-    {
-        std::size_t bad = 0;
-        const std::optional<std::u16string> decoded = utf8::decode(line_, &bad);
-        if (!decoded) {
-            malformed_ = Malformed{number_, bad + 1};
-            stopped_ = true;
-            return false;
-        }
-        if (line_.capacity() > kLongLine)
-            std::string().swap(line_);
-        // The nickname styles go one per line; a last line without an ending gets LF between them.
-        const std::u16string between =
-            ending.empty() ? u"\n" : std::u16string(ending.begin(), ending.end());
-        script::Mapping how = script::Mapping::WordByWord;
-        result = convert(operation_, *decoded, between, phrases_, how);
-        if (how == script::Mapping::TableAlone && !tableAloneLine_)
-            tableAloneLine_ = number_;
+void LineFilter::convertText(std::u16string_view lineEnd, script::Mapping& how) {
+    switch (operation_) {
+        case Operation::Traditional:
+            script::mapInPlace(phrases_, text_, script::Direction::ToTraditional, &how);
+            return;
+        case Operation::Simplified:
+            script::mapInPlace(phrases_, text_, script::Direction::ToSimplified, &how);
+            return;
+        default:
+            text_ = convert(operation_, text_, lineEnd, phrases_, how);
     }
-    line_.clear();
-    ++number_;
-    if (write(result) && out_(ending))
-        return true;
-    stopped_ = true;
-    return false;
 }
 
 // As UTF-8 a piece at a time, so that a long line needs no second copy of itself.
-bool LineFilter::write(std::u16string_view text) {
-    constexpr std::size_t kPiece = 1 << 16;
+bool LineFilter::writeResult() {
+    const std::u16string_view text = text_;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = std::min(pos + kPiece, text.size());
         end += end < text.size() && cp936::isHighSurrogate(text[end - 1]);  // pairs stay whole
-        if (!out_(utf8::encode(text.substr(pos, end - pos))))
+        utf8::encodeAppend(text.substr(pos, end - pos), pending_);
+        if (pending_.size() >= kWriteAt && !flush())
             return false;
         pos = end;
     }
     return true;
+}
+
+bool LineFilter::put(std::string_view bytes) {
+    pending_.append(bytes);
+    return pending_.size() < kWriteAt || flush();
+}
+
+bool LineFilter::flush() {
+    lineStart_ = 0;
+    if (pending_.empty())
+        return true;
+    const bool written = out_(pending_);
+    pending_.clear();
+    return written || stop();
+}
+
+bool LineFilter::stop() {
+    stopped_ = true;
+    return false;
+}
+
+bool LineFilter::runOutOfMemory() {
+    outOfMemoryLine_ = number_;
+    // Nothing of the line is written; the lines before it are, whole.
+    pending_.resize(lineStart_);
+    std::string().swap(line_);
+    std::u16string().swap(text_);
+    flush();
+    return stop();
 }
 
 }  // namespace tessly::filter

@@ -116,7 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case filter::Operation::Traditional:
         case filter::Operation::Simplified:
-            checkSameLayout(*result, cp936::representable(*decoded));
+            checkSameLayout(*result, *decoded);
+            // Only double-byte characters of the code page change, each into another one.
+            for (std::size_t i = 0; i < result->size(); ++i) {
+                const int width = cp936::unitWidth((*decoded)[i]);
+                FUZZ_CHECK(cp936::unitWidth((*result)[i]) == width &&
+                           (width == 2 || (*result)[i] == (*decoded)[i]));
+            }
             break;
         default:
             break;
