@@ -17,30 +17,31 @@ struct Match {
 };
 
 // A dictionary's trie as Darts reads it, with what each code unit alone tells: the node it leads to
-// from the root, and its one-unit value where it is a key by itself. A filter of the two-unit
-// beginnings of longer keys tells most places at once that only the one-unit key can match there:
-// in prose nearly every character starts some longer key, but few pairs of characters do.
+// from the root, and what it gives where no longer key matches, when that is one unit. The
+// dictionary's filter of the two-unit beginnings of longer keys tells most places at once that only
+// the one-unit key can match there: in prose nearly every character starts some longer key, but few
+// pairs do.
 class Trie {
   public:
     explicit Trie(const Dictionary& dictionary)
-        : dictionary_(dictionary),
-          firstNodes_(0x10000, kNone),
-          alone_(0x10000, 0),
-          pairs_(kPairWords, 0) {
+        : dictionary_(dictionary), firstNodes_(0x10000, kNone), alone_(0x10000, 0) {
         // Darts only ever reads an array that it is given.
         trie_.set_array(const_cast<std::uint32_t*>(dictionary.trie.data()),
                         dictionary.trie.size() / 2);
-        for (unsigned unit = 0; unit < firstNodes_.size(); ++unit) {
-            std::size_t node = 0;
-            if (step(node, static_cast<char16_t>(unit)) == kNoNode)
-                continue;
-            firstNodes_[unit] = static_cast<std::uint32_t>(node);
-            std::size_t at = 0;
-            const int v = trie_.traverse("", node, at, 0);
-            if (v >= 0 && value(v).size() == 1)
-                alone_[unit] = kAloneKey | value(v)[0];
-            notePairs(static_cast<char16_t>(unit), node);
-        }
+        // Every unit the root leads to, by its high byte and then its low byte.
+        forEachChild(kRoot, [&](std::size_t high, unsigned highByte) {
+            forEachChild(high, [&](std::size_t node, unsigned lowByte) {
+                const auto unit = static_cast<char16_t>(highByte << 8 | lowByte);
+                firstNodes_[unit] = static_cast<std::uint32_t>(node);
+                std::size_t at = 0;
+                const int v = trie_.traverse("", node, at, 0);
+                // A unit that only begins longer keys passes unchanged where none of them matches.
+                if (v < 0)
+                    alone_[unit] = kAlone | unit;
+                else if (value(v).size() == 1)
+                    alone_[unit] = kAlone | value(v)[0];
+            });
+        });
     }
 
     bool starts(char16_t unit) const { return firstNodes_[unit] != kNone; }
@@ -73,8 +74,8 @@ class Trie {
         while (pos < text.size()) {
             const char16_t unit = text[pos];
             const std::uint32_t alone = alone_[unit];
-            if ((alone & kAloneKey) != 0 && ((alone & kLonger) == 0 || pos + 1 == text.size() ||
-                                             !mayGoOn(unit, text[pos + 1]))) {
+            if ((alone & kAlone) != 0 &&
+                (pos + 1 == text.size() || !mayGoOn(unit, text[pos + 1]))) {
                 out.push_back(static_cast<char16_t>(alone));
                 ++pos;
                 continue;
@@ -120,13 +121,11 @@ class Trie {
 
     // Where a longer key may start with `first` then `second`: false means surely not.
     bool mayGoOn(char16_t first, char16_t second) const {
-        const std::size_t bit = pairBit(first, second);
-        return (pairs_[bit / 64] >> (bit % 64) & 1) != 0;
-    }
-
-    static std::size_t pairBit(char16_t first, char16_t second) {
-        const std::uint64_t pair = std::uint64_t{first} << 16 | second;
-        return static_cast<std::size_t>(pair * 0x9E3779B97F4A7C15u >> (64 - kPairBits));
+        const std::span<const std::uint64_t> pairs = dictionary_.pairs;
+        if (pairs.empty())
+            return true;
+        const std::size_t bit = pairBit(first, second, pairs.size());
+        return (pairs[bit / 64] >> (bit % 64) & 1) != 0;
     }
 
     // Darts' layout: a node's base, and the check that says which node a unit belongs to; the
@@ -135,10 +134,13 @@ class Trie {
         return static_cast<std::int32_t>(dictionary_.trie[2 * node]);
     }
 
-    // The nodes one byte on from `node`, each with its byte.
+    // The nodes one byte on from `node`, each with its byte (a key's end, where the base is
+    // negative, has none).
     template <typename Visit>
     void forEachChild(std::size_t node, Visit visit) const {
         const std::int32_t b = base(node);
+        if (b < 0)
+            return;
         const std::size_t units = dictionary_.trie.size() / 2;
         for (unsigned byte = 0; byte < 256; ++byte) {
             const std::size_t child = static_cast<std::size_t>(b) + byte + 1;
@@ -147,33 +149,15 @@ class Trie {
         }
     }
 
-    // Every unit that follows `first` in some key goes into the filter.
-    void notePairs(char16_t first, std::size_t node) {
-        if (base(node) < 0)
-            return;
-        forEachChild(node, [&](std::size_t high, unsigned highByte) {
-            if (base(high) < 0)
-                return;
-            forEachChild(high, [&](std::size_t, unsigned lowByte) {
-                const std::size_t bit =
-                    pairBit(first, static_cast<char16_t>(highByte << 8 | lowByte));
-                pairs_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-                alone_[first] |= kLonger;
-            });
-        });
-    }
-
-    static constexpr std::uint32_t kNone = 0;             // the root, which no unit leads to
-    static constexpr std::uint32_t kAloneKey = 1u << 16;  // the unit alone is a key, of one unit
-    static constexpr std::uint32_t kLonger = 1u << 17;    // longer keys start with the unit
-    static constexpr unsigned kPairBits = 20;
-    static constexpr std::size_t kPairWords = (std::size_t{1} << kPairBits) / 64;
+    static constexpr std::size_t kRoot = 0;
+    static constexpr std::uint32_t kNone = kRoot;  // no unit leads to the root
+    // Where no longer key matches, the unit gives one unit: alone_ holds kAlone and that unit.
+    static constexpr std::uint32_t kAlone = 1u << 16;
 
     Dictionary dictionary_;
     Darts::DoubleArray trie_;
     std::vector<std::uint32_t> firstNodes_;
-    std::vector<std::uint32_t> alone_;  // kAloneKey | its value, kLonger
-    std::vector<std::uint64_t> pairs_;
+    std::vector<std::uint32_t> alone_;
 };
 
 // What one conversion reuses from segment to segment.

@@ -38,7 +38,7 @@ std::size_t lineEnd(std::u16string_view text, std::size_t pos) {
 }
 
 // Puts the table's answer at every double-byte character from `from` to `to`.
-void putTableBack(std::u16string_view held, std::size_t from, std::size_t to, std::u16string& out,
+void putTableBack(std::u16string_view held, std::size_t from, std::size_t to, char16_t* out,
                   const units::Table& table) {
     for (std::size_t k = from; k < to; ++k) {
         if (!isSingleByte(held[k]))
@@ -55,7 +55,7 @@ void putTableBack(std::u16string_view held, std::size_t from, std::size_t to, st
 // the text as the converter read it: single-byte characters stand between all runs, so `out`
 // changes at double-byte characters only. One pass over each side; a run found out of step is
 // given the table's answer again.
-void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16string& out,
+void takeAligned(std::u16string_view held, std::u16string_view answer, char16_t* out,
                  const units::Table& table) {
     std::size_t pos = 0;
     std::size_t answerPos = 0;
@@ -99,22 +99,76 @@ void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16s
     }
 }
 
-// What the phrase converter reads: the text unit for unit, with a NUL as a line break (both are
-// single byte and end every word) and every unit the code page cannot hold as "?" (it ends words
-// as the unheld character does, and no key holds it). Empty when the text has no double-byte
-// character, so no words to read.
+// The common case of takeAligned on one line: when the answer's line has every character where the
+// text's has it (equal, or both double-byte), the answer's characters are taken where they differ,
+// which are double-byte. False, with nothing written, otherwise. `out` may be where `held` is.
+bool takeLineInPlace(std::u16string_view held, std::u16string_view answer, char16_t* out) {
+    if (held.size() != answer.size())
+        return false;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != answer[i] && (!isDoubleByte(held[i]) || !isDoubleByte(answer[i])))
+            return false;
+    }
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != answer[i])
+            out[i] = answer[i];
+    }
+    return true;
+}
+
+// takeAligned, a line at a time so that `out` may be where `held` is: a line the answer keeps in
+// place is taken at once, any other is lined up from a copy of the text's line.
+void takeLines(std::u16string_view held, std::u16string_view answer, char16_t* out,
+               const units::Table& table) {
+    if (std::ranges::count(held, u'\n') != std::ranges::count(answer, u'\n')) {
+        putTableBack(held, 0, held.size(), out, table);
+        return;
+    }
+    std::u16string line;
+    std::size_t pos = 0;
+    std::size_t answerPos = 0;
+    while (true) {
+        const std::size_t end = std::min(held.find(u'\n', pos), held.size());
+        const std::size_t answerEnd = std::min(answer.find(u'\n', answerPos), answer.size());
+        const std::u16string_view heldLine = held.substr(pos, end - pos);
+        const std::u16string_view answerLine = answer.substr(answerPos, answerEnd - answerPos);
+        if (!takeLineInPlace(heldLine, answerLine, out + pos)) {
+            line.assign(heldLine);
+            takeAligned(line, answerLine, out + pos, table);
+        }
+        if (end == held.size())
+            return;
+        pos = end + 1;
+        answerPos = answerEnd + 1;
+    }
+}
+
+// What the phrase converter reads of a text.
+struct Reading {
+    bool words = false;  // the text has double-byte characters, so words to read
+    bool asIs = true;    // the converter reads the text itself; otherwise converterInput(text)
+};
+
+Reading readingOf(std::u16string_view text) {
+    Reading reading;
+    for (const char16_t unit : text) {
+        const int width = cp936::unitWidth(unit);
+        reading.words |= width == 2;
+        reading.asIs &= width != 0 && unit != u'\0';
+    }
+    return reading;
+}
+
+// The text unit for unit, with a NUL as a line break (both are single byte and end every word) and
+// every unit the code page cannot hold as "?" (it ends words as the unheld character does, and no
+// key holds it).
 std::u16string converterInput(std::u16string_view text) {
     std::u16string held(text.size(), u'?');
-    bool words = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        const int width = cp936::unitWidth(unit);
-        words |= width == 2;
-        if (width != 0)
+        if (cp936::unitWidth(unit) != 0)
             held[i] = unit == u'\0' ? u'\n' : unit;
     }
-    if (!words)
-        held.clear();
     return held;
 }
 
@@ -136,9 +190,11 @@ void mapInPlace(PhraseConverter* phrases, std::u16string& text, Direction direct
         return;
     }
     // Only double-byte characters have counterparts: a text without them stays as it is.
-    const std::u16string held = converterInput(text);
-    if (held.empty())
+    const Reading reading = readingOf(text);
+    if (!reading.words)
         return;
+    const std::u16string converted = reading.asIs ? std::u16string() : converterInput(text);
+    const std::u16string_view held = reading.asIs ? std::u16string_view(text) : converted;
     std::u16string answer;
     try {
         answer = phrases->convert(held, direction);
@@ -147,7 +203,7 @@ void mapInPlace(PhraseConverter* phrases, std::u16string& text, Direction direct
         units::mapInPlace(table, text);
         return;
     }
-    takeAligned(held, answer, text, table);
+    takeLines(held, answer, text.data(), table);
 }
 
 std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,

@@ -42,6 +42,19 @@ bool decodeInto(std::string_view bytes, std::u16string& out, std::size_t* badOff
             ++i;
             continue;
         }
+        // Chinese text is mostly three-byte sequences: a well-formed one is taken at once, and any
+        // other goes through the checks below, which say where it fails.
+        if ((lead & 0xF0) == 0xE0 && i + 2 < bytes.size()) {
+            const unsigned char second = data[i + 1];
+            const unsigned char third = data[i + 2];
+            const char32_t cp = (lead & 0x0Fu) << 12 | (second & 0x3Fu) << 6 | (third & 0x3Fu);
+            if (isContinuation(second) && isContinuation(third) && cp >= 0x800 &&
+                (cp < 0xD800 || cp > 0xDFFF)) {
+                *written++ = static_cast<char16_t>(cp);
+                i += 3;
+                continue;
+            }
+        }
         const std::size_t length = sequenceLength(lead);
         bool wellFormed = length != 0 && i + length <= bytes.size();
         char32_t cp = lead & (0x7F >> length);

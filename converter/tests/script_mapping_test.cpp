@@ -327,6 +327,10 @@ TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsew
         {"a single-byte character for a double-byte one", u"頭x 理髮 乾杯\r\n簽名-颱風",
          u"頭發 理發 幹杯\r\n簽名-颱風"},
         {"a lone surrogate", u"頭\xD800 理髮 乾杯\r\n簽名-颱風", u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"in place up to the last line", u"頭髮 理髮 乾杯\r\n簽名_颱風",
+         u"頭髮 理髮 乾杯\r\n簽名-臺風"},
+        {"in place up to the last character", u"頭髮 理髮 乾杯\r\n簽名-颱x",
+         u"頭髮 理髮 乾杯\r\n簽名-臺風"},
         {"nothing", u"", u"頭發 理發 幹杯\r\n籤名-臺風"},
     };
     for (const Case& c : cases) {
