@@ -68,7 +68,7 @@ for row in "prose-s.txt traditional s2tw.json" "prose-t.txt simplified tw2s.json
     "words-s.txt traditional s2tw.json" "words-t.txt simplified tw2s.json"; do
     read -r input operation config <<<"$row"
     hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$input.json" \
-        "$bin $operation $input" "opencc -c $config -i $input" >/dev/null
+        "$bin $operation $input" "opencc -c $config -i $input" >/dev/null 2>&1
     "$bin" "$operation" "$input" >"$input.tessly"
     opencc -c "$config" -i "$input" -o "$input.opencc"
     python3 - "$input" "$operation" <<'EOF'

@@ -2,6 +2,7 @@
 #include "cli/text_filter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -24,6 +25,16 @@ std::optional<Operation> operationNamed(std::string_view name) {
 
 namespace {
 
+// The six nickname styles of a line in turn, `lineEnd` between each two, piece by piece.
+template <typename Take>
+void eachStyle(std::u16string_view line, std::u16string_view lineEnd, Take take) {
+    for (std::size_t k = 0; k < std::size(nickname::kStyles); ++k) {
+        if (k > 0)
+            take(lineEnd);
+        take(nickname::apply(nickname::kStyles[k], line));
+    }
+}
+
 // apply(), with the script mappings' phrase converter given and how they mapped told.
 std::u16string convert(Operation operation, std::u16string_view line, std::u16string_view lineEnd,
                        script::PhraseConverter* phrases, script::Mapping& how) {
@@ -40,11 +51,7 @@ std::u16string convert(Operation operation, std::u16string_view line, std::u16st
             return signature::addSymbols(line);
         case Operation::Nickname: {
             std::u16string styles;
-            for (const nickname::Style& style : nickname::kStyles) {
-                if (!styles.empty())
-                    styles += lineEnd;
-                styles += nickname::apply(style, line);
-            }
+            eachStyle(line, lineEnd, [&styles](std::u16string_view piece) { styles += piece; });
             return styles;
         }
     }
@@ -182,11 +189,11 @@ bool LineFilter::endLine(std::string_view text, std::string_view ending) {
     const std::u16string between =
         ending.empty() ? u"\n" : std::u16string(ending.begin(), ending.end());
     script::Mapping how = script::Mapping::WordByWord;
-    convertText(between, how);
+    const bool written = writeConverted(between, how);
     if (how == script::Mapping::TableAlone && !tableAloneLine_)
         tableAloneLine_ = number_;
     ++number_;
-    if (!writeResult() || !put(ending))
+    if (!written || !put(ending))
         return false;
     if (text_.capacity() > kLongLine)
         std::u16string().swap(text_);
@@ -194,22 +201,30 @@ bool LineFilter::endLine(std::string_view text, std::string_view ending) {
     return true;
 }
 
-void LineFilter::convertText(std::u16string_view lineEnd, script::Mapping& how) {
+// The line's result, written as it is made: the script mappings rewrite the line itself, and the
+// nickname styles go out one at a time, so a long line is held once or twice, never six times.
+bool LineFilter::writeConverted(std::u16string_view lineEnd, script::Mapping& how) {
     switch (operation_) {
         case Operation::Traditional:
             script::mapInPlace(phrases_, text_, script::Direction::ToTraditional, &how);
-            return;
+            break;
         case Operation::Simplified:
             script::mapInPlace(phrases_, text_, script::Direction::ToSimplified, &how);
-            return;
+            break;
+        case Operation::Nickname: {
+            bool written = true;
+            eachStyle(text_, lineEnd,
+                      [&](std::u16string_view piece) { written = written && write(piece); });
+            return written;
+        }
         default:
             text_ = convert(operation_, text_, lineEnd, phrases_, how);
     }
+    return write(text_);
 }
 
 // As UTF-8 a piece at a time, so that a long line needs no second copy of itself.
-bool LineFilter::writeResult() {
-    const std::u16string_view text = text_;
+bool LineFilter::write(std::u16string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = std::min(pos + kPiece, text.size());
         end += end < text.size() && cp936::isHighSurrogate(text[end - 1]);  // pairs stay whole

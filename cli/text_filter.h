@@ -62,9 +62,9 @@ class LineFilter {
 
     // Takes the next bytes and writes the results of the lines they complete. Returns false once
     // the filter has stopped: at a line that is not valid UTF-8 (nothing of it is written, and
-    // malformed() says where), at a line too long for the memory left (nothing of it is written,
-    // and outOfMemoryLine() names it) or at output that could not be written. It takes no more
-    // bytes then.
+    // malformed() says where), at a line too long for the memory left (outOfMemoryLine() names
+    // it; nothing of it is written unless its result had run past a write already) or at output
+    // that could not be written. It takes no more bytes then.
     bool feed(std::string_view bytes);
 
     // The input has ended: a last line without an ending goes through too.
@@ -83,8 +83,8 @@ class LineFilter {
     bool takeHead();
     bool take(std::string_view bytes);
     bool endLine(std::string_view text, std::string_view ending);
-    void convertText(std::u16string_view lineEnd, script::Mapping& how);
-    bool writeResult();
+    bool writeConverted(std::u16string_view lineEnd, script::Mapping& how);
+    bool write(std::u16string_view text);
     bool put(std::string_view bytes);
     bool flush();
     bool stop();
