@@ -47,10 +47,11 @@ prompt_in_a_pipe() {
     exec {input}>&-
     wait "$filter_PID"
 }
-# A second line too long for the memory the process may take (150 MB of Chinese under 300 MB).
+# A second line too long for the memory the process may take: 150 MB of Chinese under 200 MB, where
+# gathering the line's bytes alone takes one and a half times their size, however they come in.
 short_of_memory() {
     (
-        ulimit -v 300000
+        ulimit -v 200000
         { printf '的\n'; yes 的 | tr -d '\n' | head -c 150000000; printf '\n一\n'; } | "$bin" "$@"
     )
 }
