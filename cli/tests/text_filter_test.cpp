@@ -115,12 +115,14 @@ TEST(TextFilter, NicknameGivesTheSixStylesAsCopyAllDoes) {
     EXPECT_EQ(runOn(Operation::Nickname, " a \r\n").out, utf8Of(desktop.clipboard.last()) + "\r\n");
 }
 
+// An input and what the filter writes for it.
+struct Row {
+    Operation operation;
+    std::string_view input;
+    std::string_view output;
+};
+
 TEST(TextFilter, LfCrLfAndLoneCrEndLinesAndEachLineKeepsItsOwn) {
-    struct Row {
-        Operation operation;
-        std::string_view input;
-        std::string_view output;
-    };
     const Row rows[] = {
         {Operation::Martian, "的\r\n一\n国", "哋\r\n①\n國"},
         {Operation::Martian, "", ""},
@@ -240,11 +242,6 @@ TEST(TextFilter, WritesTheLinesOfEachPieceTogetherBeforeTakingTheNext) {
 // A byte-order mark at the very start is written as it came, before the first line's result, and
 // the first line is what follows it; anywhere else it is a character of its line.
 TEST(TextFilter, KeepsALeadingByteOrderMarkAsItCame) {
-    struct Row {
-        Operation operation;
-        std::string_view input;
-        std::string_view output;
-    };
     const Row rows[] = {
         {Operation::Traditional, "\xEF\xBB\xBF头发😀한글\n", "\xEF\xBB\xBF頭髮😀한글\n"},
         {Operation::Simplified, "\xEF\xBB\xBF頭髮\n\xEF\xBB\xBF頭髮",

@@ -63,41 +63,6 @@ TEST(MapScript, Examples) {
     }
 }
 
-// Characters the code page cannot hold have no counterpart: each stays where it is, and the words
-// around it are still read as words.
-TEST(MapScript, KeepsCharactersOutsideTheCodePageInPlace) {
-    const char16_t lone[] = {u'头', 0xD800, u'发', 0xDC00};
-    struct Case {
-        const char* name;
-        std::u16string_view text;
-        script::Direction direction;
-        std::u16string_view byTable;
-        std::u16string_view expected;
-    };
-    const Case cases[] = {
-        {"emoji and Hangul", u"头发\U0001F600한글", ToTraditional, u"頭發\U0001F600한글",
-         u"頭髮\U0001F600한글"},
-        {"back", u"頭髮\U0001F600한글", ToSimplified, u"头发\U0001F600한글", u"头发\U0001F600한글"},
-        {"inside a word", u"头\U0001F600发", ToTraditional, u"頭\U0001F600發", u"頭\U0001F600發"},
-        {"kana extension and a byte-order mark", u"\uFEFF干杯\u31F0", ToTraditional,
-         u"\uFEFF幹杯\u31F0", u"\uFEFF乾杯\u31F0"},
-        {"outside the BMP", u"\U00020BB7头发\U0002A6A5", ToTraditional, u"\U00020BB7頭發\U0002A6A5",
-         u"\U00020BB7頭髮\U0002A6A5"},
-        {"lone surrogates", std::u16string_view(lone, 4), ToTraditional, u"頭\xD800發\xDC00",
-         u"頭\xD800發\xDC00"},
-        {"alone", u"\U0001F600\u3400", ToSimplified, u"\U0001F600\u3400", u"\U0001F600\u3400"},
-    };
-    for (const char16_t unit :
-         std::u16string_view(u"\U0001F600한글\uFEFF\u31F0\U00020BB7\U0002A6A5\u3400"))
-        ASSERT_EQ(cp936::unitWidth(unit), 0) << "the fixture needs characters GBK lacks";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(script::mapByTable(c.text, c.direction), c.byTable);
-        const bool words = script::builtInPhraseConverter() != nullptr;
-        EXPECT_EQ(script::map(c.text, c.direction), words ? c.expected : c.byTable);
-    }
-}
-
 // Random text of everything a text box may hold: ASCII, NULs, characters of the whole BMP (held
 // or not by the code page), surrogate pairs and lone surrogates.
 std::u16string randomText(std::mt19937& rng) {
@@ -267,6 +232,34 @@ constexpr Word kWords[] = {
     {"頭髮", u"頭髮", ToSimplified, u"头发", u"头发"},
     {"乾杯", u"乾杯", ToSimplified, u"干杯", u"干杯"},
 };
+
+// Characters the code page cannot hold have no counterpart: each stays where it is, and the words
+// around it are still read as words.
+TEST(MapScript, KeepsCharactersOutsideTheCodePageInPlace) {
+    const char16_t lone[] = {u'头', 0xD800, u'发', 0xDC00};
+    const Word cases[] = {
+        {"emoji and Hangul", u"头发\U0001F600한글", ToTraditional, u"頭發\U0001F600한글",
+         u"頭髮\U0001F600한글"},
+        {"back", u"頭髮\U0001F600한글", ToSimplified, u"头发\U0001F600한글", u"头发\U0001F600한글"},
+        {"inside a word", u"头\U0001F600发", ToTraditional, u"頭\U0001F600發", u"頭\U0001F600發"},
+        {"kana extension and a byte-order mark", u"\uFEFF干杯\u31F0", ToTraditional,
+         u"\uFEFF幹杯\u31F0", u"\uFEFF乾杯\u31F0"},
+        {"outside the BMP", u"\U00020BB7头发\U0002A6A5", ToTraditional, u"\U00020BB7頭發\U0002A6A5",
+         u"\U00020BB7頭髮\U0002A6A5"},
+        {"lone surrogates", std::u16string_view(lone, 4), ToTraditional, u"頭\xD800發\xDC00",
+         u"頭\xD800發\xDC00"},
+        {"alone", u"\U0001F600\u3400", ToSimplified, u"\U0001F600\u3400", u"\U0001F600\u3400"},
+    };
+    for (const char16_t unit :
+         std::u16string_view(u"\U0001F600한글\uFEFF\u31F0\U00020BB7\U0002A6A5\u3400"))
+        ASSERT_EQ(cp936::unitWidth(unit), 0) << "the fixture needs characters GBK lacks";
+    for (const Word& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(script::mapByTable(c.text, c.direction), c.byTable);
+        const bool words = script::builtInPhraseConverter() != nullptr;
+        EXPECT_EQ(script::map(c.text, c.direction), words ? c.expected : c.byTable);
+    }
+}
 
 TEST(MapScript, ChoosesCounterpartsByTheWord) {
     if (script::builtInPhraseConverter() == nullptr)
