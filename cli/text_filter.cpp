@@ -71,12 +71,24 @@ constexpr std::size_t kPiece = 1 << 16;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Where the first line break from `pos` on stands, or text.size().
-std::size_t lineBreak(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r')
-        ++pos;
-    return pos;
-}
+// Finds the line breaks of a piece in turn: each LF by memchr, looked for again only once passed
+// (so lines ended by lone CRs cost no search to the piece's end each), and any CR before it.
+class LineBreaks {
+  public:
+    explicit LineBreaks(std::string_view bytes)
+        : bytes_(bytes), lf_(std::min(bytes.find('\n'), bytes.size())) {}
+
+    // Where the first line break from `pos` on stands, or the piece's size.
+    std::size_t from(std::size_t pos) {
+        if (lf_ < pos)
+            lf_ = std::min(bytes_.find('\n', pos), bytes_.size());
+        return std::min(bytes_.substr(0, lf_).find('\r', pos), lf_);
+    }
+
+  private:
+    std::string_view bytes_;
+    std::size_t lf_;  // the first LF from the last place asked on
+};
 
 }  // namespace
 
@@ -147,8 +159,9 @@ bool LineFilter::take(std::string_view bytes) {
         if (!endLine(line_, crlf ? "\r\n" : "\r"))
             return false;
     }
+    LineBreaks breaks(bytes);
     while (next < bytes.size()) {
-        const std::size_t end = lineBreak(bytes, next);
+        const std::size_t end = breaks.from(next);
         const std::string_view text = bytes.substr(next, end - next);
         if (end == bytes.size()) {
             line_.append(text);
