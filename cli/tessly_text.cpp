@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessly-text: the text tools as a filter over files or standard input, UTF-8 both ways. It stops
-// at the first failure (a file it cannot open or read, malformed UTF-8, output it cannot write),
-// says why on standard error and ends with status 1, so what it wrote is every line before that
-// point and nothing after it.
+// at the first failure (a file it cannot open or read, malformed UTF-8, a line too long for the
+// memory, output it cannot write), says why on standard error and ends with status 1, so what it
+// wrote is every line before that point and nothing after it.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -85,6 +85,10 @@ bool filterInput(tessly::filter::Operation operation, int fd, const std::string&
             if (const auto& at = filter.malformed()) {
                 say(name + ": line " + std::to_string(at->line) + ", byte " +
                     std::to_string(at->byte) + ": not valid UTF-8; stopped before this line");
+            }
+            if (const auto& line = filter.outOfMemoryLine()) {
+                say(name + ": line " + std::to_string(*line) +
+                    ": too long for the memory left; stopped before this line");
             }
             return false;
         }

@@ -2,6 +2,9 @@
 #include "cli/text_filter.h"
 
 #include <algorithm>
+#include <iterator>
+#include <new>
+#include <utility>
 
 #include "converter/script_mapping.h"
 #include "nickname/nickname_styles.h"
@@ -22,6 +25,16 @@ std::optional<Operation> operationNamed(std::string_view name) {
 
 namespace {
 
+// The six nickname styles of a line in turn, `lineEnd` between each two, piece by piece.
+template <typename Take>
+void eachStyle(std::u16string_view line, std::u16string_view lineEnd, Take take) {
+    for (std::size_t k = 0; k < std::size(nickname::kStyles); ++k) {
+        if (k > 0)
+            take(lineEnd);
+        take(nickname::apply(nickname::kStyles[k], line));
+    }
+}
+
 // apply(), with the script mappings' phrase converter given and how they mapped told.
 std::u16string convert(Operation operation, std::u16string_view line, std::u16string_view lineEnd,
                        script::PhraseConverter* phrases, script::Mapping& how) {
@@ -38,19 +51,44 @@ std::u16string convert(Operation operation, std::u16string_view line, std::u16st
             return signature::addSymbols(line);
         case Operation::Nickname: {
             std::u16string styles;
-            for (const nickname::Style& style : nickname::kStyles) {
-                if (!styles.empty())
-                    styles += lineEnd;
-                styles += nickname::apply(style, line);
-            }
+            eachStyle(line, lineEnd, [&styles](std::u16string_view piece) { styles += piece; });
             return styles;
         }
     }
     return std::u16string(line);
 }
 
-// Lines longer than this give their bytes back once decoded, before they are converted.
+// Lines longer than this give their bytes back once decoded, before they are converted, and their
+// text's room once written.
 constexpr std::size_t kLongLine = 1 << 20;
+
+// Results are written when this many bytes wait, or when the bytes at hand are used up.
+constexpr std::size_t kWriteAt = 1 << 20;
+
+// Code units encoded at a time: room for their UTF-8 is set aside once, so writing a result never
+// allocates.
+constexpr std::size_t kPiece = 1 << 16;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Finds the line breaks of a piece in turn: each LF by memchr, looked for again only once passed
+// (so lines ended by lone CRs cost no search to the piece's end each), and any CR before it.
+class LineBreaks {
+  public:
+    explicit LineBreaks(std::string_view bytes)
+        : bytes_(bytes), lf_(std::min(bytes.find('\n'), bytes.size())) {}
+
+    // Where the first line break from `pos` on stands, or the piece's size.
+    std::size_t from(std::size_t pos) {
+        if (lf_ < pos)
+            lf_ = std::min(bytes_.find('\n', pos), bytes_.size());
+        return std::min(bytes_.substr(0, lf_).find('\r', pos), lf_);
+    }
+
+  private:
+    std::string_view bytes_;
+    std::size_t lf_;  // the first LF from the last place asked on
+};
 
 }  // namespace
 
@@ -59,88 +97,185 @@ std::u16string apply(Operation operation, std::u16string_view line, std::u16stri
     return convert(operation, line, lineEnd, script::builtInPhraseConverter(), how);
 }
 
+LineFilter::LineFilter(Operation operation, Sink out, script::PhraseConverter* phrases)
+    : operation_(operation), out_(std::move(out)), phrases_(phrases) {
+    pending_.reserve(kWriteAt + 3 * kPiece);
+}
+
 bool LineFilter::feed(std::string_view bytes) {
     if (stopped_)
         return false;
+    try {
+        if (atStart_) {
+            // The first bytes wait until they show whether they are a byte-order mark.
+            const std::size_t wanted = std::min(kByteOrderMark.size() - line_.size(), bytes.size());
+            line_.append(bytes.substr(0, wanted));
+            bytes.remove_prefix(wanted);
+            if (line_.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(line_))
+                return true;
+            if (!takeHead())
+                return false;
+        }
+        return take(bytes) && flush();
+    } catch (const std::bad_alloc&) {
+        return runOutOfMemory();
+    }
+}
+
+bool LineFilter::finish() {
+    if (stopped_)
+        return false;
+    try {
+        if (atStart_ && !takeHead())
+            return false;
+        if (endsWithCr_) {
+            endsWithCr_ = false;
+            return endLine(line_, "\r") && flush();
+        }
+        return (line_.empty() || endLine(line_, "")) && flush();
+    } catch (const std::bad_alloc&) {
+        return runOutOfMemory();
+    }
+}
+
+bool LineFilter::takeHead() {
+    atStart_ = false;
+    if (line_ == kByteOrderMark) {
+        pending_ += kByteOrderMark;
+        lineStart_ = pending_.size();
+        line_.clear();
+        return true;
+    }
+    const std::string head = std::exchange(line_, {});
+    return take(head);
+}
+
+bool LineFilter::take(std::string_view bytes) {
     std::size_t next = 0;
     if (endsWithCr_ && !bytes.empty()) {
         endsWithCr_ = false;
         const bool crlf = bytes.front() == '\n';
         next = crlf ? 1 : 0;
-        if (!endLine(crlf ? "\r\n" : "\r"))
+        if (!endLine(line_, crlf ? "\r\n" : "\r"))
             return false;
     }
+    LineBreaks breaks(bytes);
     while (next < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", next);
-        if (end == std::string_view::npos) {
-            line_.append(bytes.substr(next));
+        const std::size_t end = breaks.from(next);
+        const std::string_view text = bytes.substr(next, end - next);
+        if (end == bytes.size()) {
+            line_.append(text);
             break;
         }
-        line_.append(bytes.substr(next, end - next));
         next = end + 1;
         if (bytes[end] == '\r') {
             if (next == bytes.size()) {
+                line_.append(text);
                 endsWithCr_ = true;
                 break;
             }
             if (bytes[next] == '\n')
                 ++next;
         }
-        if (!endLine(bytes.substr(end, next - end)))
+        const std::string_view ending = bytes.substr(end, next - end);
+        // A line that began in an earlier piece is gathered first; any other is read in place.
+        if (!line_.empty())
+            line_.append(text);
+        if (!endLine(line_.empty() ? text : std::string_view(line_), ending))
             return false;
     }
     return true;
 }
 
-bool LineFilter::finish() {
-    if (stopped_)
-        return false;
-    if (endsWithCr_) {
-        endsWithCr_ = false;
-        return endLine("\r");
+bool LineFilter::endLine(std::string_view text, std::string_view ending) {
+    std::size_t bad = 0;
+    if (!utf8::decodeInto(text, text_, &bad)) {
+        malformed_ = Malformed{number_, bad + 1};
+        // The lines before it are written whole.
+        flush();
+        return stop();
     }
-    return line_.empty() || endLine("");
+    if (line_.capacity() > kLongLine)
+        std::string().swap(line_);
+    line_.clear();
+    // The nickname styles go one per line; a last line without an ending gets LF between them.
+    const std::u16string between =
+        ending.empty() ? u"\n" : std::u16string(ending.begin(), ending.end());
+    script::Mapping how = script::Mapping::WordByWord;
+    const bool written = writeConverted(between, how);
+    if (how == script::Mapping::TableAlone && !tableAloneLine_)
+        tableAloneLine_ = number_;
+    ++number_;
+    if (!written || !put(ending))
+        return false;
+    if (text_.capacity() > kLongLine)
+        std::u16string().swap(text_);
+    lineStart_ = pending_.size();
+    return true;
 }
 
-bool LineFilter::endLine(std::string_view ending) {
-    std::u16string result;
-    {
-        std::size_t bad = 0;
-        const std::optional<std::u16string> decoded = utf8::decode(line_, &bad);
-        if (!decoded) {
-            malformed_ = Malformed{number_, bad + 1};
-            stopped_ = true;
-            return false;
+// The line's result, written as it is made: the script mappings rewrite the line itself, and the
+// nickname styles go out one at a time, so a long line is held once or twice, never six times.
+bool LineFilter::writeConverted(std::u16string_view lineEnd, script::Mapping& how) {
+    switch (operation_) {
+        case Operation::Traditional:
+            script::mapInPlace(phrases_, text_, script::Direction::ToTraditional, &how);
+            break;
+        case Operation::Simplified:
+            script::mapInPlace(phrases_, text_, script::Direction::ToSimplified, &how);
+            break;
+        case Operation::Nickname: {
+            bool written = true;
+            eachStyle(text_, lineEnd,
+                      [&](std::u16string_view piece) { written = written && write(piece); });
+            return written;
         }
-        if (line_.capacity() > kLongLine)
-            std::string().swap(line_);
-        // The nickname styles go one per line; a last line without an ending gets LF between them.
-        const std::u16string between =
-            ending.empty() ? u"\n" : std::u16string(ending.begin(), ending.end());
-        script::Mapping how = script::Mapping::WordByWord;
-        result = convert(operation_, *decoded, between, phrases_, how);
-        if (how == script::Mapping::TableAlone && !tableAloneLine_)
-            tableAloneLine_ = number_;
+        default:
+            text_ = convert(operation_, text_, lineEnd, phrases_, how);
     }
-    line_.clear();
-    ++number_;
-    if (write(result) && out_(ending))
-        return true;
-    stopped_ = true;
-    return false;
+    return write(text_);
 }
 
 // As UTF-8 a piece at a time, so that a long line needs no second copy of itself.
 bool LineFilter::write(std::u16string_view text) {
-    constexpr std::size_t kPiece = 1 << 16;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = std::min(pos + kPiece, text.size());
         end += end < text.size() && cp936::isHighSurrogate(text[end - 1]);  // pairs stay whole
-        if (!out_(utf8::encode(text.substr(pos, end - pos))))
+        utf8::encodeAppend(text.substr(pos, end - pos), pending_);
+        if (pending_.size() >= kWriteAt && !flush())
             return false;
         pos = end;
     }
     return true;
+}
+
+bool LineFilter::put(std::string_view bytes) {
+    pending_.append(bytes);
+    return pending_.size() < kWriteAt || flush();
+}
+
+bool LineFilter::flush() {
+    lineStart_ = 0;
+    if (pending_.empty())
+        return true;
+    const bool written = out_(pending_);
+    pending_.clear();
+    return written || stop();
+}
+
+bool LineFilter::stop() {
+    stopped_ = true;
+    return false;
+}
+
+bool LineFilter::runOutOfMemory() {
+    outOfMemoryLine_ = number_;
+    // Nothing of the line is written; the lines before it are, whole.
+    pending_.resize(lineStart_);
+    std::string().swap(line_);
+    std::u16string().swap(text_);
+    flush();
+    return stop();
 }
 
 }  // namespace tessly::filter

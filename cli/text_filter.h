@@ -50,17 +50,21 @@ using Sink = std::function<bool(std::string_view)>;
 // Cuts a byte stream into lines at LF, CR LF or a lone CR, as the windows' boxes do, and writes
 // each line's result followed by the line's own ending. The bytes may come in pieces of any size
 // (a CR at the end of one waits for the next to show whether an LF follows), so memory holds one
-// line at a time, and a long line's bytes are given back once decoded.
+// line at a time, and a long line's bytes are given back once decoded. A UTF-8 byte-order mark at
+// the very start is no part of the first line: it is written as it came.
+// The results of the lines that one piece completes go out together, in one write when they are
+// not large, before feed() returns: a pipe sees each line as soon as its end has come.
 class LineFilter {
   public:
     // `phrases` stands behind the script mappings (nullptr: the character table alone).
     LineFilter(Operation operation, Sink out,
-               script::PhraseConverter* phrases = script::builtInPhraseConverter())
-        : operation_(operation), out_(std::move(out)), phrases_(phrases) {}
+               script::PhraseConverter* phrases = script::builtInPhraseConverter());
 
     // Takes the next bytes and writes the results of the lines they complete. Returns false once
     // the filter has stopped: at a line that is not valid UTF-8 (nothing of it is written, and
-    // malformed() says where) or at output that could not be written. It takes no more bytes then.
+    // malformed() says where), at a line too long for the memory left (outOfMemoryLine() names
+    // it; nothing of it is written unless its result had run past a write already) or at output
+    // that could not be written. It takes no more bytes then.
     bool feed(std::string_view bytes);
 
     // The input has ended: a last line without an ending goes through too.
@@ -68,22 +72,37 @@ class LineFilter {
 
     const std::optional<Malformed>& malformed() const { return malformed_; }
 
+    // The line (counted from 1) that memory ran out on.
+    const std::optional<std::size_t>& outOfMemoryLine() const { return outOfMemoryLine_; }
+
     // The first line (counted from 1) whose script mapping had the character table answer alone
     // for a text with Chinese: the word-by-word tables are not built in, or memory ran out.
     const std::optional<std::size_t>& tableAloneLine() const { return tableAloneLine_; }
 
   private:
-    bool endLine(std::string_view ending);
+    bool takeHead();
+    bool take(std::string_view bytes);
+    bool endLine(std::string_view text, std::string_view ending);
+    bool writeConverted(std::u16string_view lineEnd, script::Mapping& how);
     bool write(std::u16string_view text);
+    bool put(std::string_view bytes);
+    bool flush();
+    bool stop();
+    bool runOutOfMemory();
 
     Operation operation_;
     Sink out_;
     script::PhraseConverter* phrases_;
     bool stopped_ = false;
-    std::string line_;         // the bytes of the line not yet ended
+    bool atStart_ = true;  // no byte of the input has been taken yet
+    std::string line_;     // the bytes of the line not yet ended, when it began in an earlier piece
     bool endsWithCr_ = false;  // line_ ended with a CR, and the next byte tells whether LF follows
     std::size_t number_ = 1;   // of the line in line_
+    std::u16string text_;      // the line being converted, and then its result
+    std::string pending_;      // results not yet written
+    std::size_t lineStart_ = 0;  // where in pending_ the result of the line in hand begins
     std::optional<Malformed> malformed_;
+    std::optional<std::size_t> outOfMemoryLine_;
     std::optional<std::size_t> tableAloneLine_;
 };
 

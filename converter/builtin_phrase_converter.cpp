@@ -12,13 +12,17 @@ class BuiltInPhraseConverter final : public PhraseConverter {
     std::u16string convert(std::u16string_view text, Direction direction) override {
         std::u16string out;
         // A few values are longer than their keys (a character outside the BMP, mostly): a little
-        // room spares a long text's answer being copied whole as it grows.
-        out.reserve(text.size() + text.size() / 64 + 16);
+        // room spares a long text's answer being copied whole as it grows. A short one fits in
+        // the string itself, so a word a line needs no allocation.
+        if (text.size() > kShort)
+            out.reserve(text.size() + text.size() / 64 + 16);
         converter(direction).convert(text, out);
         return out;
     }
 
   private:
+    static constexpr std::size_t kShort = 64;
+
     static const phrases::Converter& converter(Direction direction) {
         if (direction == Direction::ToTraditional) {
             static const phrases::Converter toTraditional(phrases::kToTraditional);

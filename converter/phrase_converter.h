@@ -30,4 +30,8 @@ PhraseConverter* builtInPhraseConverter();
 std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,
                        Mapping* how = nullptr);
 
+// mapWith, rewriting `text` itself: a long text needs no second copy for its result.
+void mapInPlace(PhraseConverter* phrases, std::u16string& text, Direction direction,
+                Mapping* how = nullptr);
+
 }  // namespace tessly::script

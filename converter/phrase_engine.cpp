@@ -16,21 +16,32 @@ struct Match {
     int value = -1;
 };
 
-// A dictionary's trie as Darts reads it, with the node that each code unit leads to from the root:
-// the first step of every match is one look-up, and the many characters no key starts with are
-// found at once and copied in one piece.
+// A dictionary's trie as Darts reads it, with what each code unit alone tells: the node it leads to
+// from the root, and what it gives where no longer key matches, when that is one unit. The
+// dictionary's filter of the two-unit beginnings of longer keys tells most places at once that only
+// the one-unit key can match there: in prose nearly every character starts some longer key, but few
+// pairs do.
 class Trie {
   public:
     explicit Trie(const Dictionary& dictionary)
-        : dictionary_(dictionary), firstNodes_(0x10000, kNone) {
+        : dictionary_(dictionary), firstNodes_(0x10000, kNone), alone_(0x10000, 0) {
         // Darts only ever reads an array that it is given.
         trie_.set_array(const_cast<std::uint32_t*>(dictionary.trie.data()),
                         dictionary.trie.size() / 2);
-        for (unsigned unit = 0; unit < firstNodes_.size(); ++unit) {
-            std::size_t node = 0;
-            if (step(node, static_cast<char16_t>(unit)) != kNoNode)
+        // Every unit the root leads to, by its high byte and then its low byte.
+        forEachChild(kRoot, [&](std::size_t high, unsigned highByte) {
+            forEachChild(high, [&](std::size_t node, unsigned lowByte) {
+                const auto unit = static_cast<char16_t>(highByte << 8 | lowByte);
                 firstNodes_[unit] = static_cast<std::uint32_t>(node);
-        }
+                std::size_t at = 0;
+                const int v = trie_.traverse("", node, at, 0);
+                // A unit that only begins longer keys passes unchanged where none of them matches.
+                if (v < 0)
+                    alone_[unit] = kAlone | unit;
+                else if (value(v).size() == 1)
+                    alone_[unit] = kAlone | value(v)[0];
+            });
+        });
     }
 
     bool starts(char16_t unit) const { return firstNodes_[unit] != kNone; }
@@ -61,7 +72,15 @@ class Trie {
     void apply(std::u16string_view text, std::u16string& out) const {
         std::size_t pos = 0;
         while (pos < text.size()) {
-            if (!starts(text[pos])) {
+            const char16_t unit = text[pos];
+            const std::uint32_t alone = alone_[unit];
+            if ((alone & kAlone) != 0 &&
+                (pos + 1 == text.size() || !mayGoOn(unit, text[pos + 1]))) {
+                out.push_back(static_cast<char16_t>(alone));
+                ++pos;
+                continue;
+            }
+            if (!starts(unit)) {
                 const std::size_t plainEnd = skipPlain(text, pos);
                 out.append(text.substr(pos, plainEnd - pos));
                 pos = plainEnd;
@@ -69,7 +88,7 @@ class Trie {
             }
             const Match match = longest(text.substr(pos));
             if (match.length == 0) {
-                out.push_back(text[pos]);
+                out.push_back(unit);
                 ++pos;
             } else {
                 out.append(value(match.value));
@@ -100,11 +119,45 @@ class Trie {
         return dictionary_.pool.substr(start, dictionary_.valueStarts[index + 1] - start);
     }
 
-    static constexpr std::uint32_t kNone = 0;  // the root, which no unit leads to
+    // Where a longer key may start with `first` then `second`: false means surely not.
+    bool mayGoOn(char16_t first, char16_t second) const {
+        const std::span<const std::uint64_t> pairs = dictionary_.pairs;
+        if (pairs.empty())
+            return true;
+        const std::size_t bit = pairBit(first, second, pairs.size());
+        return (pairs[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+
+    // Darts' layout: a node's base, and the check that says which node a unit belongs to; the
+    // children of a node with base b stand at b + byte + 1, and its key's end at b.
+    std::int32_t base(std::size_t node) const {
+        return static_cast<std::int32_t>(dictionary_.trie[2 * node]);
+    }
+
+    // The nodes one byte on from `node`, each with its byte (a key's end, where the base is
+    // negative, has none).
+    template <typename Visit>
+    void forEachChild(std::size_t node, Visit visit) const {
+        const std::int32_t b = base(node);
+        if (b < 0)
+            return;
+        const std::size_t units = dictionary_.trie.size() / 2;
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const std::size_t child = static_cast<std::size_t>(b) + byte + 1;
+            if (child < units && dictionary_.trie[2 * child + 1] == static_cast<std::uint32_t>(b))
+                visit(child, byte);
+        }
+    }
+
+    static constexpr std::size_t kRoot = 0;
+    static constexpr std::uint32_t kNone = kRoot;  // no unit leads to the root
+    // Where no longer key matches, the unit gives one unit: alone_ holds kAlone and that unit.
+    static constexpr std::uint32_t kAlone = 1u << 16;
 
     Dictionary dictionary_;
     Darts::DoubleArray trie_;
     std::vector<std::uint32_t> firstNodes_;
+    std::vector<std::uint32_t> alone_;
 };
 
 // What one conversion reuses from segment to segment.

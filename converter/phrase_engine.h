@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -18,11 +19,22 @@ namespace tessly::phrases {
 // One compiled dictionary: a double-array trie in the layout of Darts (a base and a check, both 32
 // bits, per unit) over the keys' UTF-16 code units, two bytes each, high byte first. A key's trie
 // value v names its text pool[valueStarts[v] .. valueStarts[v + 1]).
+// `pairs` is a filter of the first two code units of every key longer than one unit: the bit
+// pairBit(first, second, pairs.size()) is set for each such key, so a clear bit proves that no
+// longer key starts there. Empty, it proves nothing, and every place is looked up in the trie.
 struct Dictionary {
     std::span<const std::uint32_t> trie;  // two words a unit: base, check
     std::span<const std::uint32_t> valueStarts;
     std::u16string_view pool;
+    std::span<const std::uint64_t> pairs = {};
 };
+
+// The bit of two code units in a filter of `words` 64-bit words, a power of two.
+constexpr std::size_t pairBit(char16_t first, char16_t second, std::size_t words) {
+    const std::uint64_t pair = std::uint64_t{first} << 16 | second;
+    return static_cast<std::size_t>(pair * 0x9E3779B97F4A7C15u >>
+                                    (64 - std::countr_zero(words * 64)));
+}
 
 // What one configuration compiles to. `segmentation` is null where cutting the text first could
 // change nothing (the build proved it for the dictionaries at hand): then the text is one segment.

@@ -13,18 +13,13 @@ namespace {
 
 #include "converter/script_table.inc"
 
+// Pairs join double-byte characters only: single-byte characters and those the code page cannot
+// hold map to themselves through either table.
 constexpr units::Table kTraditional = units::tableOf(kToTraditional);
 constexpr units::Table kSimplified = units::tableOf(kToSimplified);
 
 const units::Table& tableFor(Direction direction) {
     return direction == Direction::ToTraditional ? kTraditional : kSimplified;
-}
-
-// Pairs join double-byte characters only, so a held single-byte character and the "?" that stands
-// for an unheld one map to themselves and every byte length is kept.
-std::u16string byTable(std::u16string text, Direction direction) {
-    units::mapInPlace(tableFor(direction), text);
-    return text;
 }
 
 bool isSingleByte(char16_t unit) {
@@ -42,8 +37,8 @@ std::size_t lineEnd(std::u16string_view text, std::size_t pos) {
     return pos;
 }
 
-// Puts the table's answer back at every double-byte character from `from` to `to`.
-void putTableBack(std::u16string_view held, std::size_t from, std::size_t to, std::u16string& out,
+// Puts the table's answer at every double-byte character from `from` to `to`.
+void putTableBack(std::u16string_view held, std::size_t from, std::size_t to, char16_t* out,
                   const units::Table& table) {
     for (std::size_t k = from; k < to; ++k) {
         if (!isSingleByte(held[k]))
@@ -56,10 +51,11 @@ void putTableBack(std::u16string_view held, std::size_t from, std::size_t to, st
 // the text); within a line, run by run, a run being the characters between two single-byte ones,
 // while the single-byte characters between the runs agree. A run of the answer lines up with the
 // text's run when it has as many characters (a surrogate pair being one); each of its characters
-// that the code page holds in two bytes is taken. `out` holds the table's answer; the answer's
-// characters are written as they come, and put back where a run turns out longer or shorter than
-// the text's, or everywhere when the answer has more or fewer lines: one pass over each side.
-void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16string& out,
+// that the code page holds in two bytes is taken, and the table answers for the others. `held` is
+// the text as the converter read it: single-byte characters stand between all runs, so `out`
+// changes at double-byte characters only. One pass over each side; a run found out of step is
+// given the table's answer again.
+void takeAligned(std::u16string_view held, std::u16string_view answer, char16_t* out,
                  const units::Table& table) {
     std::size_t pos = 0;
     std::size_t answerPos = 0;
@@ -68,8 +64,8 @@ void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16s
         while (pos < held.size() && answerPos < answer.size() && !isSingleByte(held[pos]) &&
                !isSingleByte(answer[answerPos])) {
             const std::size_t length = cp936::characterLength(answer, answerPos);
-            if (length == 1 && isDoubleByte(answer[answerPos]))
-                out[pos] = answer[answerPos];
+            const char16_t taken = answer[answerPos];
+            out[pos] = length == 1 && isDoubleByte(taken) ? taken : table[held[pos]];
             ++pos;
             answerPos += length;
         }
@@ -86,8 +82,11 @@ void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16s
                                 answerPos < answer.size() && answer[answerPos] != u'\n' &&
                                 held[pos] == answer[answerPos];
         if (!lineGoesOn) {
+            const std::size_t lineStart = pos;
             pos = lineEnd(held, pos);
             answerPos = lineEnd(answer, answerPos);
+            // The rest of a line out of step takes the table's answer.
+            putTableBack(held, lineStart, pos, out, table);
             // Both end their line here; the text's last line must be the answer's.
             if (pos == held.size() || answerPos >= answer.size()) {
                 if (pos != held.size() || lineEnd(answer, answerPos) < answer.size())
@@ -100,36 +99,117 @@ void takeAligned(std::u16string_view held, std::u16string_view answer, std::u16s
     }
 }
 
+// The common case of takeAligned on one line: when the answer's line has every character where the
+// text's has it (equal, or both double-byte), the answer's characters are taken where they differ,
+// which are double-byte. False, with nothing written, otherwise. `out` may be where `held` is.
+bool takeLineInPlace(std::u16string_view held, std::u16string_view answer, char16_t* out) {
+    if (held.size() != answer.size())
+        return false;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != answer[i] && (!isDoubleByte(held[i]) || !isDoubleByte(answer[i])))
+            return false;
+    }
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != answer[i])
+            out[i] = answer[i];
+    }
+    return true;
+}
+
+// takeAligned, a line at a time so that `out` may be where `held` is: a line the answer keeps in
+// place is taken at once, any other is lined up from a copy of the text's line.
+void takeLines(std::u16string_view held, std::u16string_view answer, char16_t* out,
+               const units::Table& table) {
+    if (std::ranges::count(held, u'\n') != std::ranges::count(answer, u'\n')) {
+        putTableBack(held, 0, held.size(), out, table);
+        return;
+    }
+    std::u16string line;
+    std::size_t pos = 0;
+    std::size_t answerPos = 0;
+    while (true) {
+        const std::size_t end = std::min(held.find(u'\n', pos), held.size());
+        const std::size_t answerEnd = std::min(answer.find(u'\n', answerPos), answer.size());
+        const std::u16string_view heldLine = held.substr(pos, end - pos);
+        const std::u16string_view answerLine = answer.substr(answerPos, answerEnd - answerPos);
+        if (!takeLineInPlace(heldLine, answerLine, out + pos)) {
+            line.assign(heldLine);
+            takeAligned(line, answerLine, out + pos, table);
+        }
+        if (end == held.size())
+            return;
+        pos = end + 1;
+        answerPos = answerEnd + 1;
+    }
+}
+
+// What the phrase converter reads of a text.
+struct Reading {
+    bool words = false;  // the text has double-byte characters, so words to read
+    bool asIs = true;    // the converter reads the text itself; otherwise converterInput(text)
+};
+
+Reading readingOf(std::u16string_view text) {
+    Reading reading;
+    for (const char16_t unit : text) {
+        const int width = cp936::unitWidth(unit);
+        reading.words |= width == 2;
+        reading.asIs &= width != 0 && unit != u'\0';
+    }
+    return reading;
+}
+
+// The text unit for unit, with a NUL as a line break (both are single byte and end every word) and
+// every unit the code page cannot hold as "?" (it ends words as the unheld character does, and no
+// key holds it).
+std::u16string converterInput(std::u16string_view text) {
+    std::u16string held(text.size(), u'?');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (cp936::unitWidth(unit) != 0)
+            held[i] = unit == u'\0' ? u'\n' : unit;
+    }
+    return held;
+}
+
 }  // namespace
 
 std::u16string mapByTable(std::u16string_view text, Direction direction) {
-    return byTable(cp936::representable(text), direction);
+    return units::mapped(tableFor(direction), text);
 }
 
-std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,
-                       Mapping* how) {
+void mapInPlace(PhraseConverter* phrases, std::u16string& text, Direction direction, Mapping* how) {
     Mapping ignored;
     Mapping& mapping = how != nullptr ? *how : ignored;
     mapping = Mapping::WordByWord;
-    std::u16string held = cp936::representable(text);
-    std::u16string out = byTable(held, direction);
-    // A text without double-byte characters has no words to read.
-    if (std::ranges::none_of(held, isDoubleByte))
-        return out;
-    mapping = Mapping::TableAlone;
-    if (phrases == nullptr)
-        return out;
-    // A NUL goes to the phrase converter as a line break: both are single byte and end every word,
-    // and the result keeps the input's own character anyway.
-    std::ranges::replace(held, u'\0', u'\n');
+    const units::Table& table = tableFor(direction);
+    if (phrases == nullptr) {
+        if (std::ranges::any_of(text, isDoubleByte))
+            mapping = Mapping::TableAlone;
+        units::mapInPlace(table, text);
+        return;
+    }
+    // Only double-byte characters have counterparts: a text without them stays as it is.
+    const Reading reading = readingOf(text);
+    if (!reading.words)
+        return;
+    const std::u16string converted = reading.asIs ? std::u16string() : converterInput(text);
+    const std::u16string_view held = reading.asIs ? std::u16string_view(text) : converted;
     std::u16string answer;
     try {
         answer = phrases->convert(held, direction);
     } catch (const std::exception&) {
-        return out;
+        mapping = Mapping::TableAlone;
+        units::mapInPlace(table, text);
+        return;
     }
-    mapping = Mapping::WordByWord;
-    takeAligned(held, answer, out, tableFor(direction));
+    takeLines(held, answer, text.data(), table);
+}
+
+std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,
+                       Mapping* how) {
+    std::u16string out(text);
+    mapInPlace(phrases, out, direction, how);
     return out;
 }
 

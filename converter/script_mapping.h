@@ -15,10 +15,11 @@ enum class Mapping {
                  // not run (memory ran out): the character table answered alone
 };
 
-// Rewrites a text into the other Chinese script, one character for one, as its code page 936 form:
-// every character the code page cannot hold becomes "?", single-byte characters (NUL included)
-// pass unchanged, and each double-byte character becomes its counterpart where there is one.
-// The result's narrow form has exactly the byte length of the input's.
+// Rewrites a text into the other Chinese script, one character for one: each double-byte character
+// of code page 936 becomes its counterpart where there is one, and every other character (the
+// code page's single-byte ones, NUL included, and those it cannot hold: emoji, Hangul, characters
+// outside the BMP) stays as it is, in place. The result has the input's length in code units and
+// its narrow form the input's byte length.
 // Counterparts are chosen word by word, as OpenCC's Taiwan-standard conversion chooses them, where
 // its dictionaries are compiled in (头发 → 頭髮, 干杯 → 乾杯), and by the character table alone
 // otherwise. Any thread may call it.

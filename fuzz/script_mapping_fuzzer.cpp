@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The script mapping, both ways, word by word and by the character table alone: byte length kept,
-// only code page 936 characters out, single-byte characters unchanged in place.
+// The script mapping, both ways, word by word and by the character table alone: length and byte
+// length kept, double-byte characters of code page 936 into double-byte ones, every other character
+// unchanged in place.
 #include "converter/script_mapping.h"
 #include "fuzz/fuzz_input.h"
 #include "text/code_page_936.h"
@@ -10,15 +11,14 @@ namespace {
 using Mapping = std::u16string (*)(std::u16string_view, tessly::script::Direction);
 
 void check(Mapping map, const std::u16string& text, tessly::script::Direction direction) {
-    const std::u16string narrowed = tessly::cp936::representable(text);
     const std::u16string mapped = map(text, direction);
-    FUZZ_CHECK(mapped.size() == narrowed.size());
+    FUZZ_CHECK(mapped.size() == text.size());
     FUZZ_CHECK(tessly::cp936::byteLength(mapped) == tessly::cp936::byteLength(text));
     for (std::size_t i = 0; i < mapped.size(); ++i) {
         const int width = tessly::cp936::unitWidth(mapped[i]);
-        FUZZ_CHECK(width == tessly::cp936::unitWidth(narrowed[i]));
-        if (width == 1)
-            FUZZ_CHECK(mapped[i] == narrowed[i]);
+        FUZZ_CHECK(width == tessly::cp936::unitWidth(text[i]));
+        if (width != 2)
+            FUZZ_CHECK(mapped[i] == text[i]);
     }
 }
 

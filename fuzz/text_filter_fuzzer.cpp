@@ -2,7 +2,8 @@
 // The command-line filter on any bytes, in pieces of any size: it succeeds exactly when the input
 // is well-formed UTF-8, keeps every line and line ending (LF, CR LF, lone CR) in place, gives the
 // same result however the bytes are cut, and on malformed input names the first faulty line and
-// byte after writing every line before it and nothing of that one.
+// byte after writing every line before it and nothing of that one. A byte-order mark at the start
+// is no part of the first line.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -85,10 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(pieces.wellFormed == run.wellFormed && pieces.out == run.out &&
                pieces.malformed == run.malformed);
 
-    // Line by line, each result followed by the line's own ending, up to the first malformed line.
+    // A byte-order mark at the start as it came, then line by line, each result followed by the
+    // line's own ending, up to the first malformed line.
     std::string expected;
+    std::string_view body = input;
+    if (body.starts_with("\xEF\xBB\xBF")) {
+        expected = body.substr(0, 3);
+        body.remove_prefix(3);
+    }
     std::optional<filter::Malformed> malformed;
-    const std::vector<Line> lines = linesOf(input);
+    const std::vector<Line> lines = linesOf(body);
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const Line& line = lines[number - 1];
         std::size_t bad = 0;
@@ -116,7 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case filter::Operation::Traditional:
         case filter::Operation::Simplified:
-            checkSameLayout(*result, cp936::representable(*decoded));
+            checkSameLayout(*result, *decoded);
+            // Only double-byte characters of the code page change, each into another one.
+            for (std::size_t i = 0; i < result->size(); ++i) {
+                const int width = cp936::unitWidth((*decoded)[i]);
+                FUZZ_CHECK(cp936::unitWidth((*result)[i]) == width &&
+                           (width == 2 || (*result)[i] == (*decoded)[i]));
+            }
             break;
         default:
             break;

@@ -14,8 +14,15 @@ namespace tessly::utf8 {
 // a stray continuation byte or a truncated sequence.
 std::optional<std::u16string> decode(std::string_view bytes, std::size_t* badOffset = nullptr);
 
+// The same into `out`, which it replaces (its room is reused): false, with `out` unspecified, on
+// malformed input.
+bool decodeInto(std::string_view bytes, std::u16string& out, std::size_t* badOffset = nullptr);
+
 // UTF-8 of a UTF-16 text; a lone surrogate (which well-formed input never yields) becomes U+FFFD.
 std::string encode(std::u16string_view text);
+
+// The same, appended to `out`.
+void encodeAppend(std::u16string_view text, std::string& out);
 
 // The length of the longest prefix of `bytes` that does not end inside a multi-byte sequence, so a
 // stream can be cut into pieces that decode on their own.

@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -235,9 +238,26 @@ struct Compiled {
     std::vector<std::uint32_t> trie;
     std::vector<std::uint32_t> valueStarts{0};
     std::u16string pool;
+    std::vector<std::uint64_t> pairs;
 
-    tessly::phrases::Dictionary view() const { return {trie, valueStarts, pool}; }
+    tessly::phrases::Dictionary view() const { return {trie, valueStarts, pool, pairs}; }
 };
+
+// The filter of the first two units of the keys longer than one unit, with about 32 bits a pair
+// (one in 30 or so other pairs passes it), in at least one word.
+std::vector<std::uint64_t> pairFilter(const Entries& entries) {
+    std::set<std::pair<char16_t, char16_t>> pairs;
+    for (const auto& [key, value] : entries) {
+        if (key.size() > 1)
+            pairs.emplace(key[0], key[1]);
+    }
+    std::vector<std::uint64_t> words(std::bit_ceil(std::max<std::size_t>(1, pairs.size() / 2)));
+    for (const auto& [first, second] : pairs) {
+        const std::size_t bit = tessly::phrases::pairBit(first, second, words.size());
+        words[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    return words;
+}
 
 Compiled compile(const Entries& entries, const std::string& where) {
     Compiled compiled;
@@ -265,6 +285,7 @@ Compiled compile(const Entries& entries, const std::string& where) {
         fail(where + ": Darts cannot build the trie");
     const auto* units = static_cast<const std::uint32_t*>(trie.array());
     compiled.trie.assign(units, units + 2 * trie.size());
+    compiled.pairs = pairFilter(entries);
     return compiled;
 }
 
@@ -325,7 +346,8 @@ class Writer {
     void array(const char* type, const std::string& name, const std::vector<Number>& numbers) {
         out_ << "alignas(8) constexpr " << type << " " << name << "[] = {";
         for (std::size_t i = 0; i < numbers.size(); ++i)
-            out_ << (i % 16 == 0 ? "\n" : " ") << static_cast<unsigned long>(numbers[i]) << ",";
+            out_ << (i % 16 == 0 ? "\n" : " ") << static_cast<unsigned long>(numbers[i])
+                 << (sizeof(Number) == 8 ? "u," : ",");
         if (numbers.empty())
             out_ << "0";
         out_ << "\n};\n";
@@ -336,11 +358,12 @@ class Writer {
         array("std::uint32_t", name + "ValueStarts", compiled.valueStarts);
         array("char16_t", name + "Pool",
               std::vector<char16_t>(compiled.pool.begin(), compiled.pool.end()));
+        array("std::uint64_t", name + "Pairs", compiled.pairs);
     }
 
     static std::string initializer(const std::string& name, const Compiled& compiled) {
         return "{std::span(" + name + "Trie), std::span(" + name + "ValueStarts), {" + name +
-               "Pool, " + std::to_string(compiled.pool.size()) + "}}";
+               "Pool, " + std::to_string(compiled.pool.size()) + "}, std::span(" + name + "Pairs)}";
     }
 
   private:

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev
     libgtest-dev libbenchmark-dev libopencc-dev libopencc-data opencc darts fortunes-zh python3
+    hyperfine gettext
     fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
     dbus at-spi2-core python3-pyatspi

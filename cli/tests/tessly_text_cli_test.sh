@@ -35,6 +35,27 @@ endless_to_closed_pipe() {
     )
 }
 
+# In a pipe, each line's result comes out before the next line goes in: every wait is bounded.
+prompt_in_a_pipe() {
+    coproc filter { "$bin" "$@"; }
+    local answer line input=${filter[1]}
+    for line in 头发 干杯 签名; do
+        printf '%s\n' "$line" >&"${filter[1]}"
+        IFS= read -r -t 30 answer <&"${filter[0]}" || { echo "no answer to $line" >&2; return 1; }
+        printf '%s\n' "$answer"
+    done
+    exec {input}>&-
+    wait "$filter_PID"
+}
+# A second line too long for the memory the process may take: 150 MB of Chinese under 200 MB, where
+# gathering the line's bytes alone takes one and a half times their size, however they come in.
+short_of_memory() {
+    (
+        ulimit -v 200000
+        { printf '的\n'; yes 的 | tr -d '\n' | head -c 150000000; printf '\n一\n'; } | "$bin" "$@"
+    )
+}
+
 printf '的一国\n' >one.txt
 printf '个性签名' >two.txt  # no line ending at the end
 printf '签名\r\n' >three.txt
@@ -94,6 +115,19 @@ row 1 '' '^tessly-text: cannot write the output: No space left on device$' -- to
 row 1 '' '^tessly-text: cannot write the output: No space left on device$' -- endless_to_full
 row 1 '' '^tessly-text: cannot write the output: Broken pipe$' -- endless_to_closed_pipe
 row 1 '' '^tessly-text: cannot write the output: No space left on device$' -- to_full --help
+# Characters outside code page 936 pass through the conversions in place; a leading byte-order
+# mark is written as it came.
+row 0 '頭髮😀한글\n' '' -- t traditional < <(printf '头发😀한글\n')
+row 0 '头发😀한글\n' '' -- t simplified < <(printf '頭髮😀한글\n')
+row 0 '\xef\xbb\xbf頭髮\n' '' -- t traditional < <(printf '\xef\xbb\xbf头发\n')
+row 0 '頭髮\n乾杯\n簽名\n' '' -- prompt_in_a_pipe traditional
+# Out of memory is a failure: the lines before it, the line named, status 1.
+row 1 '哋\n' '^tessly-text: standard input: line 2: too long for the memory left; stopped before this line$' -- \
+    short_of_memory martian
+row 1 '的\n' '^tessly-text: standard input: line 2: too long for the memory left; stopped before this line$' -- \
+    short_of_memory traditional
+row 1 '的\n' '^tessly-text: standard input: line 2: too long for the memory left; stopped before this line$' -- \
+    short_of_memory spaces
 # Line ends: LF, CR LF and a lone CR, each line keeping its own.
 printf 'ab\rcd\r\nef\ngh\r' >endings.txt
 row 0 'a b\rc d\r\ne f\ng h\r' '' -- t spaces endings.txt

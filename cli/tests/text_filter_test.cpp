@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "converter/converter_window.h"
 #include "converter/phrase_converter.h"
@@ -113,12 +115,14 @@ TEST(TextFilter, NicknameGivesTheSixStylesAsCopyAllDoes) {
     EXPECT_EQ(runOn(Operation::Nickname, " a \r\n").out, utf8Of(desktop.clipboard.last()) + "\r\n");
 }
 
+// An input and what the filter writes for it.
+struct Row {
+    Operation operation;
+    std::string_view input;
+    std::string_view output;
+};
+
 TEST(TextFilter, LfCrLfAndLoneCrEndLinesAndEachLineKeepsItsOwn) {
-    struct Row {
-        Operation operation;
-        std::string_view input;
-        std::string_view output;
-    };
     const Row rows[] = {
         {Operation::Martian, "的\r\n一\n国", "哋\r\n①\n國"},
         {Operation::Martian, "", ""},
@@ -191,14 +195,79 @@ TEST(TextFilter, TellsTheFirstLineWhereTheCharacterTableAnswersAlone) {
 
 // A write that fails stops the filter at once: nothing more is converted or written.
 TEST(TextFilter, StopsAtTheFirstFailedWrite) {
-    int writes = 0;
-    LineFilter filter(Operation::Martian, [&writes](std::string_view) { return ++writes < 2; });
-    EXPECT_FALSE(filter.feed("的\n一\n国\n"));
-    EXPECT_EQ(writes, 2);
+    std::vector<std::string> writes;
+    LineFilter filter(Operation::Martian, [&writes](std::string_view bytes) {
+        writes.emplace_back(bytes);
+        return writes.size() < 2;
+    });
+    EXPECT_TRUE(filter.feed("的\n一\n"));
+    EXPECT_FALSE(filter.feed("国\n"));
     EXPECT_FALSE(filter.feed("的\n"));
     EXPECT_FALSE(filter.finish());
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, (std::vector<std::string>{"哋\n①\n", "國\n"}));
     EXPECT_EQ(filter.malformed(), std::nullopt);
+}
+
+// What each feed() writes before it returns: the results of the lines it completes, together.
+std::vector<std::string> writesPerFeed(Operation operation,
+                                       const std::vector<std::string_view>& pieces) {
+    std::vector<std::string> writes;
+    std::vector<std::string> perFeed;
+    LineFilter filter(operation, [&writes](std::string_view bytes) {
+        writes.emplace_back(bytes);
+        return true;
+    });
+    for (const std::string_view piece : pieces) {
+        writes.clear();
+        EXPECT_TRUE(filter.feed(piece));
+        EXPECT_LE(writes.size(), 1u) << piece;
+        perFeed.push_back(writes.empty() ? "-" : writes.front());
+    }
+    writes.clear();
+    EXPECT_TRUE(filter.finish());
+    perFeed.push_back(writes.empty() ? "-" : writes.front());
+    return perFeed;
+}
+
+TEST(TextFilter, WritesTheLinesOfEachPieceTogetherBeforeTakingTheNext) {
+    using Writes = std::vector<std::string>;
+    EXPECT_EQ(writesPerFeed(Operation::Traditional, {"头发\n干杯\r\n签名\r", "\n"}),
+              (Writes{"頭髮\n乾杯\r\n", "簽名\r\n", "-"}));
+    EXPECT_EQ(writesPerFeed(Operation::Traditional, {"头", "发\n干", "杯", "\n", "签名"}),
+              (Writes{"-", "頭髮\n", "-", "乾杯\n", "-", "簽名"}));
+    EXPECT_EQ(writesPerFeed(Operation::Martian, {"的\r", "一\r", ""}),
+              (Writes{"-", "哋\r", "-", "①\r"}));
+}
+
+// A byte-order mark at the very start is written as it came, before the first line's result, and
+// the first line is what follows it; anywhere else it is a character of its line.
+TEST(TextFilter, KeepsALeadingByteOrderMarkAsItCame) {
+    const Row rows[] = {
+        {Operation::Traditional, "\xEF\xBB\xBF头发😀한글\n", "\xEF\xBB\xBF頭髮😀한글\n"},
+        {Operation::Simplified, "\xEF\xBB\xBF頭髮\n\xEF\xBB\xBF頭髮",
+         "\xEF\xBB\xBF头发\n\xEF\xBB\xBF头发"},
+        {Operation::Spaces,
+         "\xEF\xBB\xBF"
+         "ab\n",
+         "\xEF\xBB\xBF"
+         "a b\n"},
+        {Operation::Spaces,
+         "ab\n\xEF\xBB\xBF"
+         "ab",
+         "a b\n\xEF\xBB\xBF a b"},
+        {Operation::Symbols, "\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+        {Operation::Symbols, "\xEF\xBB\xBF\n", "\xEF\xBB\xBF↗℡╰☆\n"},
+        {Operation::Martian, "\xEF\xBB", ""},
+    };
+    for (const Row& row : rows) {
+        for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+            const Result result = runOn(row.operation, row.input, piece);
+            EXPECT_EQ(result.out, row.output) << row.input << " in pieces of " << piece;
+        }
+    }
+    // A mark cut short is no mark: the first line is malformed from its first byte.
+    EXPECT_EQ(runOn(Operation::Martian, "\xEF\xBB", 1).malformed, (Malformed{1, 1}));
+    EXPECT_EQ(runOn(Operation::Martian, "\xEF\xBB\xBF\xBF\n").malformed, (Malformed{1, 1}));
 }
 
 TEST(TextFilter, OperationsAreFoundByName) {

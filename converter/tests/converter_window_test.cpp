@@ -174,8 +174,8 @@ TEST_F(ConverterWindowTest, ConversionButtonsRewriteTheWholeBox) {
          QStringLiteral("国家\r\n\r\n个人资料\r\n"), QStringLiteral("國家\r\n\r\n個人資料\r\n")},
         {"and back", W::kToSimplified, QStringLiteral("國家\r\n\r\n個人資料\r\n"),
          QStringLiteral("国家\r\n\r\n个人资料\r\n")},
-        {"emoji becomes ?", W::kToSimplified, QString::fromUtf8("中\U0001F600"),
-         QStringLiteral("中?")},
+        {"emoji kept", W::kToSimplified, QString::fromUtf8("中\U0001F600"),
+         QString::fromUtf8("中\U0001F600")},
     };
     for (const Case& c : cases) {
         box()->setText(c.before);
@@ -280,7 +280,7 @@ TEST_F(ConverterWindowTest, HugeAndHostileTextsSurvive) {
         {"nul", QStringLiteral("国") + QChar(0) + QStringLiteral("x"),
          QStringLiteral("國") + QChar(0) + QStringLiteral("x")},
         {"lone surrogates", QString(QChar(0xDC00)) + QStringLiteral("国") + QChar(0xD800),
-         QStringLiteral("?國?")},
+         QString(QChar(0xDC00)) + QStringLiteral("國") + QChar(0xD800)},
     };
     for (const Case& c : cases) {
         box()->selectAll();

@@ -42,8 +42,6 @@ TEST(MapScript, Examples) {
         {"empty", u"", ToTraditional, u""},
         {"no chinese, line breaks kept", u"QQ 2011!\r\nHi\t~", ToTraditional, u"QQ 2011!\r\nHi\t~"},
         {"no chinese, to simplified", u"a\r\nb", ToSimplified, u"a\r\nb"},
-        {"emoji to traditional", u"\U0001F600", ToTraditional, u"?"},
-        {"emoji to simplified", u"\U0001F600", ToSimplified, u"?"},
         {"to traditional", u"国语", ToTraditional, u"國語"},
         {"to simplified", u"簡體", ToSimplified, u"简体"},
         {"taiwan form", u"为众里", ToTraditional, u"為眾裡"},
@@ -105,15 +103,14 @@ void expectLayoutKeptOnRandomText(Mapping map) {
     std::mt19937 rng(936);
     for (int round = 0; round < 2000; ++round) {
         const std::u16string text = randomText(rng);
-        const std::u16string narrowed = cp936::representable(text);
         for (script::Direction direction : {ToTraditional, ToSimplified}) {
             const std::u16string result = map(text, direction);
-            ASSERT_EQ(result.size(), narrowed.size()) << "round " << round;
+            ASSERT_EQ(result.size(), text.size()) << "round " << round;
             for (std::size_t i = 0; i < result.size(); ++i) {
-                const int width = cp936::unitWidth(narrowed[i]);
+                const int width = cp936::unitWidth(text[i]);
                 ASSERT_EQ(cp936::unitWidth(result[i]), width) << "round " << round << " at " << i;
-                if (width == 1) {
-                    ASSERT_EQ(result[i], narrowed[i]) << "round " << round << " at " << i;
+                if (width != 2) {
+                    ASSERT_EQ(result[i], text[i]) << "round " << round << " at " << i;
                 }
             }
             ASSERT_EQ(cp936::byteLength(result), cp936::byteLength(text)) << "round " << round;
@@ -236,6 +233,34 @@ constexpr Word kWords[] = {
     {"乾杯", u"乾杯", ToSimplified, u"干杯", u"干杯"},
 };
 
+// Characters the code page cannot hold have no counterpart: each stays where it is, and the words
+// around it are still read as words.
+TEST(MapScript, KeepsCharactersOutsideTheCodePageInPlace) {
+    const char16_t lone[] = {u'头', 0xD800, u'发', 0xDC00};
+    const Word cases[] = {
+        {"emoji and Hangul", u"头发\U0001F600한글", ToTraditional, u"頭發\U0001F600한글",
+         u"頭髮\U0001F600한글"},
+        {"back", u"頭髮\U0001F600한글", ToSimplified, u"头发\U0001F600한글", u"头发\U0001F600한글"},
+        {"inside a word", u"头\U0001F600发", ToTraditional, u"頭\U0001F600發", u"頭\U0001F600發"},
+        {"kana extension and a byte-order mark", u"\uFEFF干杯\u31F0", ToTraditional,
+         u"\uFEFF幹杯\u31F0", u"\uFEFF乾杯\u31F0"},
+        {"outside the BMP", u"\U00020BB7头发\U0002A6A5", ToTraditional, u"\U00020BB7頭發\U0002A6A5",
+         u"\U00020BB7頭髮\U0002A6A5"},
+        {"lone surrogates", std::u16string_view(lone, 4), ToTraditional, u"頭\xD800發\xDC00",
+         u"頭\xD800發\xDC00"},
+        {"alone", u"\U0001F600\u3400", ToSimplified, u"\U0001F600\u3400", u"\U0001F600\u3400"},
+    };
+    for (const char16_t unit :
+         std::u16string_view(u"\U0001F600한글\uFEFF\u31F0\U00020BB7\U0002A6A5\u3400"))
+        ASSERT_EQ(cp936::unitWidth(unit), 0) << "the fixture needs characters GBK lacks";
+    for (const Word& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(script::mapByTable(c.text, c.direction), c.byTable);
+        const bool words = script::builtInPhraseConverter() != nullptr;
+        EXPECT_EQ(script::map(c.text, c.direction), words ? c.expected : c.byTable);
+    }
+}
+
 TEST(MapScript, ChoosesCounterpartsByTheWord) {
     if (script::builtInPhraseConverter() == nullptr)
         GTEST_SKIP() << "built without OpenCC: script::map is the table alone";
@@ -251,7 +276,7 @@ TEST(MapScript, ChoosesByTheWordBetweenSingleByteCharactersAndUnheldOnes) {
         GTEST_SKIP() << "built without OpenCC: script::map is the table alone";
     const std::u16string_view text(u"QQ头发\0理发\U0001F600干杯!\r\n后来台风", 18);
     EXPECT_EQ(script::map(text, ToTraditional),
-              std::u16string_view(u"QQ頭髮\0理髮?乾杯!\r\n後來颱風", 17));
+              std::u16string_view(u"QQ頭髮\0理髮\U0001F600乾杯!\r\n後來颱風", 18));
 }
 
 // A phrase converter that gives fixed answers and records what it was asked.
@@ -295,6 +320,10 @@ TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsew
         {"a single-byte character for a double-byte one", u"頭x 理髮 乾杯\r\n簽名-颱風",
          u"頭發 理發 幹杯\r\n簽名-颱風"},
         {"a lone surrogate", u"頭\xD800 理髮 乾杯\r\n簽名-颱風", u"頭發 理髮 乾杯\r\n簽名-颱風"},
+        {"in place up to the last line", u"頭髮 理髮 乾杯\r\n簽名_颱風",
+         u"頭髮 理髮 乾杯\r\n簽名-臺風"},
+        {"in place up to the last character", u"頭髮 理髮 乾杯\r\n簽名-颱x",
+         u"頭髮 理髮 乾杯\r\n簽名-臺風"},
         {"nothing", u"", u"頭發 理發 幹杯\r\n籤名-臺風"},
     };
     for (const Case& c : cases) {
@@ -322,7 +351,7 @@ TEST(MapScriptWith, FallsBackToTheTableWhenTheConverterFailsAndSaysSo) {
         {"no memory", &noMemory, u"头发 干杯", u"頭發 幹杯", script::Mapping::TableAlone},
         {"a failure", &failing, u"头发 干杯", u"頭發 幹杯", script::Mapping::TableAlone},
         {"no converter", nullptr, u"头发 干杯", u"頭發 幹杯", script::Mapping::TableAlone},
-        {"no converter, no Chinese", nullptr, u"QQ 2011\U0001F600", u"QQ 2011?",
+        {"no converter, no Chinese", nullptr, u"QQ 2011\U0001F600", u"QQ 2011\U0001F600",
          script::Mapping::WordByWord},
         {"a failing one, no Chinese", &failing, u"QQ 2011", u"QQ 2011",
          script::Mapping::WordByWord},
@@ -342,7 +371,7 @@ TEST(MapScriptWith, AsksTheConverterOnlyForChineseAndNeverWithANul) {
     script::mapWith(&phrases, std::u16string_view(u"QQ\0 2011\r\n\U0001F600", 12), ToTraditional);
     EXPECT_TRUE(phrases.asked.empty());
     script::mapWith(&phrases, std::u16string_view(u"头\0发\U0001F600", 5), ToSimplified);
-    EXPECT_EQ(phrases.asked, std::vector<std::u16string>{u"头\n发?"});
+    EXPECT_EQ(phrases.asked, std::vector<std::u16string>{u"头\n发??"});
 }
 
 }  // namespace
