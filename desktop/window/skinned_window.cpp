@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <algorithm>
 
 #include "desktop/qt_text.h"
@@ -57,6 +58,36 @@ HotSpot* SkinnedWindow::addTextLabel(const char* name, QRect rect, const QString
     auto* label = addControl<HotSpot>(name, rect);
     label->setText(text);
     return label;
+}
+
+void SkinnedWindow::showCopied(const char* hotSpotName) {
+    const auto* spot = findChild<HotSpot*>(QString::fromLatin1(hotSpotName));
+    if (!spot)
+        return;
+    if (!copiedSign_) {
+        copiedSign_ = new QLabel(QStringLiteral("\u2713 已复制"), this);
+        copiedSign_->setObjectName(QString::fromLatin1(kCopiedSign));
+        copiedSign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        copiedSign_->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background: rgba(24, 64, 128, 225); border-radius: 10px;"
+            " padding: 3px 10px; }"));
+        copiedSign_->adjustSize();
+        copiedSignExpiry_ = new QTimer(copiedSign_);
+        copiedSignExpiry_->setSingleShot(true);
+        connect(copiedSignExpiry_, &QTimer::timeout, copiedSign_, &QWidget::hide);
+    }
+    // Above the button, centred on it and inside the window; below it where there is no room.
+    const QRect button = spot->geometry();
+    const QSize size = copiedSign_->size();
+    const int x = std::clamp(button.center().x() - size.width() / 2, 2,
+                             std::max(2, width() - size.width() - 2));
+    int y = button.top() - size.height() - 3;
+    if (y < 2)
+        y = button.bottom() + 4;
+    copiedSign_->move(x, y);
+    copiedSign_->raise();
+    copiedSign_->show();
+    copiedSignExpiry_->start(kCopiedSignMs);
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cstddef>
 #include <string_view>
@@ -24,6 +26,10 @@ enum class WindowKind {
 class SkinnedWindow : public QWidget {
     Q_OBJECT
   public:
+    // The sign that a copy happened (see showCopied), by its object name; how long it stays.
+    static constexpr char kCopiedSign[] = "copiedSign";
+    static constexpr int kCopiedSignMs = 1500;
+
     // The form's designed name becomes the window's object name.
     SkinnedWindow(const char* formName, WindowKind kind, QSize clientSize, const QString& skin,
                   std::u16string_view title);
@@ -78,12 +84,18 @@ class SkinnedWindow : public QWidget {
     // A label that shows text (as plain text) and is clicked on, over a plain part of the skin.
     HotSpot* addTextLabel(const char* name, QRect rect, const QString& text);
 
+    // A short sign by the named hot spot that its copy happened, for buttons that say nothing
+    // else: it floats over the window for a moment and goes by itself, taking no clicks.
+    void showCopied(const char* hotSpotName);
+
   private:
     HotSpot* addHotSpot(const char* name, QRect rect, std::u16string_view caption);
 
     WindowKind kind_;
     QString skin_;
     QPixmap background_;
+    QLabel* copiedSign_ = nullptr;
+    QTimer* copiedSignExpiry_ = nullptr;
 };
 
 // Shows a tool window: visible, normal (not minimised), raised and active.
