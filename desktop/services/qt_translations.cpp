@@ -14,10 +14,9 @@ QTranslator* installQtTranslations() {
     // catalogue is otherwise looked up by region (zh_HK, zh_SG) and would not be found.
     if (locale.language() == QLocale::Chinese) {
         const bool traditional = locale.script() == QLocale::TraditionalChineseScript;
-        locale = traditional ? QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript,
-                                       QLocale::Taiwan)
-                             : QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript,
-                                       QLocale::China);
+        locale = traditional
+                     ? QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
+                     : QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
     }
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

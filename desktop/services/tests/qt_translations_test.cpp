@@ -72,41 +72,32 @@ TEST_F(QtTranslationsTest, EveryBoxMenuReadsInTheUsersLanguage) {
     // The test runs with LANG=zh_CN.UTF-8, as on a mainland Chinese desktop.
     ASSERT_EQ(QLocale::system().name(), QStringLiteral("zh_CN"));
     // Qt's simplified catalogue writes Undo as 撤消, the older form of 撤销.
-    const QStringList simplified = {
-        QStringLiteral("撤消"), QStringLiteral("重做"), QStringLiteral("剪切"),
-        QStringLiteral("复制"), QStringLiteral("粘贴"), QStringLiteral("删除"),
-        QStringLiteral("全选")};
-    const QStringList traditional = {
-        QStringLiteral("復原"), QStringLiteral("重做"), QStringLiteral("剪下"),
-        QStringLiteral("複製"), QStringLiteral("貼上"), QStringLiteral("刪除"),
-        QStringLiteral("全部選取")};
-    // The traditional catalogue words the multi-line box's last entry its own way.
-    QStringList traditionalMultiLine = traditional;
-    traditionalMultiLine.last() = QStringLiteral("全部選擇");
-    const QStringList english = {
-        QStringLiteral("Undo"), QStringLiteral("Redo"),   QStringLiteral("Cut"),
-        QStringLiteral("Copy"), QStringLiteral("Paste"),  QStringLiteral("Delete"),
-        QStringLiteral("Select All")};
+    const QStringList simplified = {QStringLiteral("撤消"), QStringLiteral("重做"),
+                                    QStringLiteral("剪切"), QStringLiteral("复制"),
+                                    QStringLiteral("粘贴"), QStringLiteral("删除"),
+                                    QStringLiteral("全选")};
+    const QStringList traditional = {QStringLiteral("復原"),    QStringLiteral("重做"),
+                                     QStringLiteral("剪下"),    QStringLiteral("複製"),
+                                     QStringLiteral("貼上"),    QStringLiteral("刪除"),
+                                     QStringLiteral("全部選擇")};
+    const QStringList english = {QStringLiteral("Undo"),      QStringLiteral("Redo"),
+                                 QStringLiteral("Cut"),       QStringLiteral("Copy"),
+                                 QStringLiteral("Paste"),     QStringLiteral("Delete"),
+                                 QStringLiteral("Select All")};
     struct Case {
         const char* locale;  // nullptr: the system's, from LANG
         const QStringList& expected;
-        const QStringList& multiLine;
     };
     const Case cases[] = {
-        {nullptr, simplified, simplified},
-        {"zh_CN", simplified, simplified},
-        {"zh_SG", simplified, simplified},
-        {"zh_TW", traditional, traditionalMultiLine},
-        {"zh_HK", traditional, traditionalMultiLine},
-        {"zh_MO", traditional, traditionalMultiLine},
-        {"en_US", english, english},
+        {nullptr, simplified},  {"zh_CN", simplified},  {"zh_SG", simplified},
+        {"zh_TW", traditional}, {"zh_HK", traditional}, {"zh_MO", traditional},
+        {"en_US", english},
     };
     QWidget window;
-    auto* oneLine = new OneLineBox(&window);
-    auto* limited = new ByteLimitedLineEdit(13, &window);
-    auto* lines = new CrLfTextBox(&window);
+    const QList<QLineEdit*> ours = {new OneLineBox(&window), new ByteLimitedLineEdit(13, &window)};
     auto* qtOwn = new QLineEdit(&window);
-    for (QLineEdit* box : {static_cast<QLineEdit*>(oneLine), static_cast<QLineEdit*>(limited), qtOwn})
+    auto* lines = new CrLfTextBox(&window);
+    for (QLineEdit* box : ours + QList<QLineEdit*>{qtOwn})
         box->setText(QStringLiteral("个性签名"));
     lines->setText(QStringLiteral("个性签名"));
     window.show();
@@ -115,14 +106,14 @@ TEST_F(QtTranslationsTest, EveryBoxMenuReadsInTheUsersLanguage) {
         const char* name = c.locale ? c.locale : "LANG";
         install(c.locale);
         EXPECT_EQ(installed(), c.expected != english) << name;
-        for (QLineEdit* box : {static_cast<QLineEdit*>(oneLine), static_cast<QLineEdit*>(limited)}) {
+        for (QLineEdit* box : ours) {
             box->selectAll();
             EXPECT_EQ(words(menuTexts(box)), c.expected) << name;
             // Character for character the line edit's own menu, shortcuts included.
             qtOwn->selectAll();
             EXPECT_EQ(menuTexts(box), menuTexts(qtOwn)) << name;
         }
-        EXPECT_EQ(words(menuTexts(lines->viewport())), c.multiLine) << name;
+        EXPECT_EQ(words(menuTexts(lines->viewport())), c.expected) << name;
     }
     // The program goes on answering once every menu closed.
     QCoreApplication::processEvents();
