@@ -92,7 +92,8 @@ void HotSpot::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
 }
 
-// A window that hides under the pointer (the converter's ×) gets no leave; it shows unhovered.
+// A window that hides under the pointer (the converter's ×) gets no leave: it would come back
+// hovered wherever the pointer is then.
 void HotSpot::hideEvent(QHideEvent* event) {
     setHovered(false);
     pressed_ = false;
