@@ -92,7 +92,9 @@ TEST(CopiedSignTest, ACopyThatSaysNothingShowsASignThatGoesByItself) {
             << c.name;
         EXPECT_EQ(shownTexts(window.get()), before) << c.name;
         EXPECT_NE(window->childAt(sign->geometry().center()), sign) << c.name;
-        QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 10 * SkinnedWindow::kCopiedSignMs);
+        EXPECT_TRUE(QTest::qWaitFor([sign] { return !sign->isVisible(); },
+                                    10 * SkinnedWindow::kCopiedSignMs))
+            << c.name;
         EXPECT_EQ(desktop.clipboard.size(), 1) << c.name;
         // At rest, the window still answers.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
