@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "desktop/qt_text.h"
@@ -43,8 +44,33 @@ SkinnedWindow::SkinnedWindow(const char* formName, WindowKind kind, QSize client
     setWindowTitle(qText(title));
     if (kind != WindowKind::Launcher)
         setWindowIcon(QIcon(QStringLiteral(":/skins/icon_penguin.svg")));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred as if it had no frame until the window manager frames it; then with the frame.
+    centreWithFrame_ = kind != WindowKind::Converter;
+    centreOnScreen();
+}
+
+void SkinnedWindow::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint frameCorner =
+        screen->availableGeometry().center() - QRect({}, frameGeometry().size()).center();
+    // The frame's position: what move() sets before the window exists, and what the window
+    // manager takes from the window once framed (moving a shown widget would place its inside
+    // there).
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(frameCorner);
+    else
+        move(frameCorner);
+}
+
+void SkinnedWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The frame is known once the window manager has put it round the window: its title bar
+    // would otherwise leave the window half its height below the centre.
+    if (centreWithFrame_ && frameGeometry() != geometry()) {
+        centreWithFrame_ = false;
+        centreOnScreen();
     }
 }
 

@@ -37,6 +37,7 @@ class SkinnedWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
     // One row of a window's hot-spot table: the designed control name, its rectangle in the client
     // area, the caption drawn under it (its accessible name) and what a click does.
@@ -90,8 +91,10 @@ class SkinnedWindow : public QWidget {
 
   private:
     HotSpot* addHotSpot(const char* name, QRect rect, std::u16string_view caption);
+    void centreOnScreen();
 
     WindowKind kind_;
+    bool centreWithFrame_ = false;  // until the window manager's frame is known
     QString skin_;
     QPixmap background_;
     QLabel* copiedSign_ = nullptr;
