@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Typing through a real input method: fcitx5 with its pinyin engine, started here on the test's X
+# server with a session bus and a HOME of its own. Pinyin typed on the keyboard reaches the boxes as
+# Chinese (the nickname box cut at 13 bytes, the converter's prompt replaced, a group name), and a
+# button clicked in the middle of a composition acts on the text as the box shows it: the
+# composition goes into the text first and its candidate window closes, so a later key adds
+# nothing of it. TESSLY_TEXT is the command-line filter, for the expected nicknames.
+source "$(dirname "$0")/lib.sh"
+
+home=$(mktemp -d)
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+export XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run
+mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The session bus: no service is started on demand, so nothing but the fcitx5 started below (not
+# a second one, nor the accessibility bus) answers there.
+cat >"$home/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$home</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+mapfile -t bus < <(dbus-daemon --config-file="$home/bus.conf" --fork --print-address=1 --print-pid=1)
+[ "${#bus[@]}" -eq 2 ] || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS=${bus[0]}
+
+# One group, the US keyboard and pinyin, pinyin on in every new input context.
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<PROFILE
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+printf '[Behavior]\nActiveByDefault=True\n' >"$XDG_CONFIG_HOME/fcitx5/config"
+
+start_window_manager
+fcitx_pid=
+trap 'kill $TESSLY_PID $fcitx_pid ${bus[1]} 2>/dev/null || true; openbox --exit 2>/dev/null || true; rm -rf "$home"' EXIT
+# Only what a Qt program on X11 talks to: no Wayland, no other frontends, no tray or notifications.
+fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,notifications,clipboard,ibusfrontend,fcitx4frontend,xim \
+    >"$home/fcitx5.log" 2>&1 &
+fcitx_pid=$!
+on_bus() {
+    [[ "$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5)" == *"boolean true"* ]]
+}
+poll 20 on_bus || fail "fcitx5 is not on the bus: $(cat "$home/fcitx5.log")"
+
+start_tessly QT_IM_MODULE=fcitx
+fcitx() { dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller "org.fcitx.Fcitx.Controller1.$1"; }
+# The window's input context exists and pinyin is on. An enabled context: the launcher's, with no
+# box, has the capability bit 40 (disabled), so 11 hex digits. The context takes the focus at the
+# first key, if it has not yet.
+pinyin_on() {
+    [[ "$(fcitx DebugInfo)" =~ program:tessly\ frontend:dbus\ cap:[0-9a-f]{1,10}\  ]] &&
+        [[ "$(fcitx CurrentInputMethod)" == *'"pinyin"'* ]]
+}
+# wait_for_pinyin WINDOW WHAT: the window has the focus, and pinyin is on in its input context.
+wait_for_pinyin() {
+    wait_for 10 "$2 does not take the focus" window_active "$1"
+    poll 20 pinyin_on || fail "pinyin is not on in $2: $(fcitx DebugInfo) $(fcitx CurrentInputMethod)"
+}
+candidates_shown() { [ -n "$(xdotool search --onlyvisible --class fcitx 2>/dev/null)" ]; }
+candidates_gone() { ! candidates_shown; }
+
+# compose PINYIN: types it and waits for the candidate window, so the composition is under way.
+compose() {
+    xdotool type --delay 20 "$1"
+    wait_for 20 "no candidate window for $1" candidates_shown
+}
+# type_chinese PINYIN: composes it and takes the first candidate.
+type_chinese() {
+    compose "$1"
+    xdotool key space
+    wait_for 10 "the candidate window for $1 stays" candidates_gone
+}
+# clicks_copy WINDOW TEXT X Y [X Y]...: clicks each point in turn (the last a copy button) until the
+# clipboard holds TEXT: a commit reaches the box a moment after the candidate window closes. Each
+# round clicks 6 px off the last, so that two rounds make no double-click.
+round=0
+clicks_copy() {
+    local window=$1 text=$2
+    shift 2
+    round=$((1 - round))
+    while [ $# -gt 0 ]; do
+        click "$window" $(($1 + 6 * round)) "$2"
+        shift 2
+    done
+    poll 1 clipboard_is "$text"
+}
+crlf() { sed '$!s/$/\r/'; }
+
+launcher=$(window_titled "Tessly BY ZIZODODA")
+
+# The nickname box keeps 13 bytes of code page 936: of 中华人民共和国 (14), 中华人民共和.
+click "$launcher" 321 256                           # QQ网名美化
+nickname=$(window_titled "QQ网名美化工具")
+wait_for_pinyin "$nickname" "the nickname window"
+xdotool key ctrl+a
+type_chinese zhonghuarenmingongheguo
+expected=$(printf '中华人民共和\n' | "$TESSLY_TEXT" nickname | crlf)
+poll 20 clicks_copy "$nickname" "$expected" 63 202 294 202 ||  # 开始生成, 复制全部
+    fail "nickname: the clipboard holds '$(clipboard_text)'"
+wmctrl -i -c "$nickname"
+wait_for 10 "the nickname window stays" window_gone "$nickname"
+
+# A group name, in the first box.
+click "$launcher" 80 255                            # QQ分组设计
+groups=$(window_titled "QQ分组图案设计工具")
+wait_for_pinyin "$groups" "the group-name window"
+xdotool key ctrl+a
+type_chinese zhongguo
+expected=$({ echo 中国; for _ in $(seq 9); do echo 请输入分组名称; done; } | crlf)
+poll 20 clicks_copy "$groups" "$expected" 434 316 || # 复制全部
+    fail "group names: the clipboard holds '$(clipboard_text)'"
+wmctrl -i -c "$groups"
+wait_for 10 "the group-name window stays" window_gone "$groups"
+
+# The converter, typed into as it opens: the Chinese replaces the selected prompt.
+click "$launcher" 322 316                           # 繁体字转换
+converter=$(window_titled "繁体字转换器")
+wait_for_pinyin "$converter" "the converter"
+type_chinese zhongguo
+poll 20 clicks_copy "$converter" "中国" 270 415 ||  # 复制
+    fail "converter: the clipboard holds '$(clipboard_text)'"
+
+# 转繁体 in the middle of a composition: the box shows 中国 and the composition "ren min"; the
+# button converts that, and the candidate window closes with the composition.
+compose renmin
+click "$converter" 170 415                          # 转繁体
+wait_for 10 "the candidate window stays after 转繁体" candidates_gone
+poll 20 clicks_copy "$converter" "中國ren min" 276 415 ||
+    fail "转繁体 mid-composition: the clipboard holds '$(clipboard_text)'"
+# The next key is a key: nothing of the ended composition comes back with it.
+xdotool key space
+poll 20 clicks_copy "$converter" "中國ren min " 270 415 ||
+    fail "a space after 转繁体: the clipboard holds '$(clipboard_text)'"
+
+# Quit as a user does: closing the last windows ends the program.
+for id in $(xdotool search --onlyvisible --name ' BY ZIZODODA$'); do wmctrl -i -c "$id"; done
+expect_exit "$TESSLY_PID"
+echo "desktop: typing through fcitx5 passed"
