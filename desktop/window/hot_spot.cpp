@@ -120,8 +120,9 @@ void HotSpot::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(face.height() / 2, 6.0);
-    painter.setPen(QPen(down ? QColor(10, 60, 150, 170) : QColor(30, 120, 230, 130), 1));
-    painter.setBrush(down ? QColor(0, 30, 90, 60) : QColor(255, 255, 255, 70));
+    // A light blue glaze keeps dark drawings dark and brightens blue faces; held, a deeper blue.
+    painter.setPen(QPen(down ? QColor(10, 60, 150, 170) : QColor(30, 120, 230, 140), 1));
+    painter.setBrush(down ? QColor(0, 50, 140, 55) : QColor(140, 200, 255, 64));
     painter.drawRoundedRect(face, radius, radius);
 }
 

@@ -22,7 +22,8 @@ enum class WindowKind {
 };
 
 // A fixed-size window whose client area is filled by a picture from skins/, drawn unscaled from
-// the top-left corner and cut at the right and bottom. Centred on the screen when created.
+// the top-left corner and cut at the right and bottom. Centred on the screen, with its frame, when
+// created.
 class SkinnedWindow : public QWidget {
     Q_OBJECT
   public:
