@@ -112,29 +112,29 @@ crlf() { sed '$!s/$/\r/'; }
 
 launcher=$(window_titled "Tessly BY ZIZODODA")
 
-# The nickname box keeps 13 bytes of code page 936: of 中华人民共和国 (14), 中华人民共和.
-click "$launcher" 321 256                           # QQ网名美化
-nickname=$(window_titled "QQ网名美化工具")
-wait_for_pinyin "$nickname" "the nickname window"
-xdotool key ctrl+a
-type_chinese zhonghuarenmingongheguo
-expected=$(printf '中华人民共和\n' | "$TESSLY_TEXT" nickname | crlf)
-poll 20 clicks_copy "$nickname" "$expected" 63 202 294 202 ||  # 开始生成, 复制全部
-    fail "nickname: the clipboard holds '$(clipboard_text)'"
-wmctrl -i -c "$nickname"
-wait_for 10 "the nickname window stays" window_gone "$nickname"
+# replace_in_tool WHAT LAUNCHER_X LAUNCHER_Y TITLE PINYIN EXPECTED X Y [X Y]...: opens a tool from
+# the launcher, replaces its focused box's text with the first candidate for PINYIN, clicks the
+# points (ending with a copy button) until the clipboard holds EXPECTED, and closes the tool.
+replace_in_tool() {
+    local what=$1 title=$4 pinyin=$5 expected=$6 tool
+    click "$launcher" "$2" "$3"
+    tool=$(window_titled "$title")
+    wait_for_pinyin "$tool" "$what"
+    xdotool key ctrl+a
+    type_chinese "$pinyin"
+    shift 6
+    poll 20 clicks_copy "$tool" "$expected" "$@" || fail "$what: the clipboard holds '$(clipboard_text)'"
+    wmctrl -i -c "$tool"
+    wait_for 10 "$what stays" window_gone "$tool"
+}
 
-# A group name, in the first box.
-click "$launcher" 80 255                            # QQ分组设计
-groups=$(window_titled "QQ分组图案设计工具")
-wait_for_pinyin "$groups" "the group-name window"
-xdotool key ctrl+a
-type_chinese zhongguo
-expected=$({ echo 中国; for _ in $(seq 9); do echo 请输入分组名称; done; } | crlf)
-poll 20 clicks_copy "$groups" "$expected" 434 316 || # 复制全部
-    fail "group names: the clipboard holds '$(clipboard_text)'"
-wmctrl -i -c "$groups"
-wait_for 10 "the group-name window stays" window_gone "$groups"
+# The nickname box keeps 13 bytes of code page 936: of 中华人民共和国 (14), 中华人民共和. The
+# launcher's QQ网名美化, then 开始生成 and 复制全部.
+replace_in_tool "the nickname window" 321 256 "QQ网名美化工具" zhonghuarenmingongheguo \
+    "$(printf '中华人民共和\n' | "$TESSLY_TEXT" nickname | crlf)" 63 202 294 202
+# A group name, in the first box: QQ分组设计, then 复制全部.
+replace_in_tool "the group-name window" 80 255 "QQ分组图案设计工具" zhongguo \
+    "$({ echo 中国; for _ in $(seq 9); do echo 请输入分组名称; done; } | crlf)" 434 316
 
 # The converter, typed into as it opens: the Chinese replaces the selected prompt.
 click "$launcher" 322 316                           # 繁体字转换
