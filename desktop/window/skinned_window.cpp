@@ -45,7 +45,7 @@ SkinnedWindow::SkinnedWindow(const char* formName, WindowKind kind, QSize client
     if (kind != WindowKind::Launcher)
         setWindowIcon(QIcon(QStringLiteral(":/skins/icon_penguin.svg")));
     // Centred as if it had no frame until the window manager frames it; then with the frame.
-    centreWithFrame_ = kind != WindowKind::Converter;
+    centreWithFrame_ = kind != WindowKind::Frameless;
     centreOnScreen();
 }
 

@@ -94,66 +94,63 @@ type_chinese() {
     xdotool key space
     wait_for 10 "the candidate window for $1 stays" candidates_gone
 }
-# clicks_copy WINDOW TEXT X Y [X Y]...: clicks each point in turn (the last a copy button) until the
-# clipboard holds TEXT: a commit reaches the box a moment after the candidate window closes. Each
-# round clicks 6 px off the last, so that two rounds make no double-click.
+# clicks_copy WINDOW FORM TEXT CONTROL...: presses each control in turn (the last a copy button)
+# until the clipboard holds TEXT: a commit reaches the box a moment after the candidate window
+# closes. Each round clicks 6 px off the last, so that two rounds make no double-click.
 round=0
 clicks_copy() {
-    local window=$1 text=$2
-    shift 2
+    local window=$1 form=$2 text=$3 control
+    shift 3
     round=$((1 - round))
-    while [ $# -gt 0 ]; do
-        click "$window" $(($1 + 6 * round)) "$2"
-        shift 2
-    done
+    for control in "$@"; do press "$window" "$form" "$control" $((6 * round)); done
     poll 1 clipboard_is "$text"
 }
 crlf() { sed '$!s/$/\r/'; }
 
 launcher=$(window_titled "Tessly BY ZIZODODA")
 
-# replace_in_tool WHAT LAUNCHER_X LAUNCHER_Y TITLE PINYIN EXPECTED X Y [X Y]...: opens a tool from
-# the launcher, replaces its focused box's text with the first candidate for PINYIN, clicks the
-# points (ending with a copy button) until the clipboard holds EXPECTED, and closes the tool.
+# replace_in_tool WHAT LAUNCHER-BUTTON TITLE FORM PINYIN EXPECTED CONTROL...: opens a tool from the
+# launcher, replaces its focused box's text with the first candidate for PINYIN, presses the
+# controls (ending with a copy button) until the clipboard holds EXPECTED, and closes the tool.
 replace_in_tool() {
-    local what=$1 title=$4 pinyin=$5 expected=$6 tool
-    click "$launcher" "$2" "$3"
+    local what=$1 title=$3 form=$4 pinyin=$5 expected=$6 tool
+    press "$launcher" Form1 "$2"
     tool=$(window_titled "$title")
     wait_for_pinyin "$tool" "$what"
     xdotool key ctrl+a
     type_chinese "$pinyin"
     shift 6
-    poll 20 clicks_copy "$tool" "$expected" "$@" || fail "$what: the clipboard holds '$(clipboard_text)'"
+    poll 20 clicks_copy "$tool" "$form" "$expected" "$@" ||
+        fail "$what: the clipboard holds '$(clipboard_text)'"
     wmctrl -i -c "$tool"
     wait_for 10 "$what stays" window_gone "$tool"
 }
 
-# The nickname box keeps 13 bytes of code page 936: of 中华人民共和国 (14), 中华人民共和. The
-# launcher's QQ网名美化, then 开始生成 and 复制全部.
-replace_in_tool "the nickname window" 321 256 "QQ网名美化工具" zhonghuarenmingongheguo \
-    "$(printf '中华人民共和\n' | "$TESSLY_TEXT" nickname | crlf)" 63 202 294 202
-# A group name, in the first box: QQ分组设计, then 复制全部.
-replace_in_tool "the group-name window" 80 255 "QQ分组图案设计工具" zhongguo \
-    "$({ echo 中国; for _ in $(seq 9); do echo 请输入分组名称; done; } | crlf)" 434 316
+# The nickname box keeps 13 bytes of code page 936: of 中华人民共和国 (14), 中华人民共和.
+replace_in_tool "the nickname window" QQ网名美化 "QQ网名美化工具" Form4 zhonghuarenmingongheguo \
+    "$(printf '中华人民共和\n' | "$TESSLY_TEXT" nickname | crlf)" 开始生成 复制全部
+# A group name, in the first box.
+replace_in_tool "the group-name window" QQ分组设计 "QQ分组图案设计工具" Form2 zhongguo \
+    "$({ echo 中国; for _ in $(seq 9); do echo 请输入分组名称; done; } | crlf)" 复制全部
 
 # The converter, typed into as it opens: the Chinese replaces the selected prompt.
-click "$launcher" 322 316                           # 繁体字转换
+press "$launcher" Form1 繁体字转换
 converter=$(window_titled "繁体字转换器")
 wait_for_pinyin "$converter" "the converter"
 type_chinese zhongguo
-poll 20 clicks_copy "$converter" "中国" 270 415 ||  # 复制
+poll 20 clicks_copy "$converter" Form8 "中国" 复制 ||
     fail "converter: the clipboard holds '$(clipboard_text)'"
 
 # 转繁体 in the middle of a composition: the box shows 中国 and the composition "ren min"; the
 # button converts that, and the candidate window closes with the composition.
 compose renmin
-click "$converter" 170 415                          # 转繁体
+press "$converter" Form8 转繁体
 wait_for 10 "the candidate window stays after 转繁体" candidates_gone
-poll 20 clicks_copy "$converter" "中國ren min" 276 415 ||
+poll 20 clicks_copy "$converter" Form8 "中國ren min" 复制 ||
     fail "转繁体 mid-composition: the clipboard holds '$(clipboard_text)'"
 # The next key is a key: nothing of the ended composition comes back with it.
 xdotool key space
-poll 20 clicks_copy "$converter" "中國ren min " 270 415 ||
+poll 20 clicks_copy "$converter" Form8 "中國ren min " 复制 ||
     fail "a space after 转繁体: the clipboard holds '$(clipboard_text)'"
 
 # Quit as a user does: closing the last windows ends the program.
