@@ -104,6 +104,10 @@ void HotSpot::setHovered(bool hovered) {
     if (hovered_ == hovered)
         return;
     hovered_ = hovered;
+    repaintFace();
+}
+
+void HotSpot::repaintFace() {
     if (answersPointer_)
         update();
 }
@@ -129,8 +133,7 @@ void HotSpot::paintEvent(QPaintEvent* event) {
 void HotSpot::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     pressedInside_ = pressed_;
-    if (answersPointer_)
-        update();
+    repaintFace();
     event->accept();
 }
 
@@ -138,8 +141,7 @@ void HotSpot::mouseMoveEvent(QMouseEvent* event) {
     const bool inside = rect().contains(event->position().toPoint());
     if (pressed_ && inside != pressedInside_) {
         pressedInside_ = inside;
-        if (answersPointer_)
-            update();
+        repaintFace();
     }
     QLabel::mouseMoveEvent(event);
 }
@@ -148,8 +150,7 @@ void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
     const bool releasedInside = pressed_ && event->button() == Qt::LeftButton &&
                                 rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (answersPointer_)
-        update();
+    repaintFace();
     event->accept();
     if (releasedInside)
         click();
@@ -159,8 +160,7 @@ void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
 // for: a double-click on "复制" or "转繁体" acts once. (QWidget would pass it on as a press.)
 void HotSpot::mouseDoubleClickEvent(QMouseEvent* event) {
     pressed_ = false;
-    if (answersPointer_)
-        update();
+    repaintFace();
     event->accept();
 }
 

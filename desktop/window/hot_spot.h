@@ -41,6 +41,7 @@ class HotSpot : public QLabel {
 
   private:
     void setHovered(bool hovered);
+    void repaintFace();  // after the hovered or held look changed
 
     bool answersPointer_ = false;
     bool hovered_ = false;
