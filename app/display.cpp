@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -74,6 +76,30 @@ QString diagnosis(const QByteArray& written, const QString& qtMessage) {
     const QString elsewhere = QStringLiteral(
         "Start Tessly in a graphical desktop session, or set DISPLAY to a running X server "
         "(DISPLAY=:0 tessly)");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    // A platform other than X11, asked for by the session: Qt would suggest reinstalling.
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QStringList platforms = platform.split(u';', Qt::SkipEmptyParts);
+    const bool otherPlatform =
+        !platforms.isEmpty() &&
+        std::none_of(platforms.begin(), platforms.end(),
+                     [](const QString& p) { return p.startsWith(QLatin1String("xcb")); });
+    const QString useX11 =
+        QStringLiteral("start it with QT_QPA_PLATFORM=xcb (QT_QPA_PLATFORM=xcb tessly)");
+    if (!qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty() && display.isEmpty()) {
+        return QStringLiteral(
+                   "this Wayland session has no X server (DISPLAY is not set), and Tessly's "
+                   "windows need one. Install Xwayland (the xwayland package) and log in again, "
+                   "or log in to an X11 session") +
+               (otherPlatform ? QStringLiteral("; then ") + useX11 : QString());
+    }
+    if (otherPlatform) {
+        return QStringLiteral(
+                   "Qt cannot show windows through QT_QPA_PLATFORM=%1. Tessly runs on "
+                   "X11: ")
+                   .arg(platform) +
+               useX11;
+    }
     bool noX11 = false;
     for (const Logged& message : attempt->logged) {
         noX11 = noX11 || (qstrcmp(message.category, "qt.qpa.xcb") == 0 &&
@@ -81,7 +107,6 @@ QString diagnosis(const QByteArray& written, const QString& qtMessage) {
     }
     if (!noX11)
         return QStringLiteral("cannot open a display (%1). ").arg(firstLine(qtMessage)) + elsewhere;
-    const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
         return QStringLiteral("no display: DISPLAY is not set. ") + elsewhere;
     const QString refusal = firstLine(QString::fromLocal8Bit(written));

@@ -101,8 +101,10 @@ void ConverterWindow::toTraditional() {
 }
 
 void ConverterWindow::copyText() {
-    if (!conversion_->running())
-        desktop_.replaceClipboardText(box_->text());
+    if (conversion_->running())
+        return;
+    desktop_.replaceClipboardText(box_->text());
+    showCopied(kCopy);
 }
 
 void ConverterWindow::clearText() {

@@ -33,6 +33,7 @@ CouplesWindow::CouplesWindow(DesktopServices& desktop)
 
 void CouplesWindow::copyAll() {
     desktop_.replaceClipboardText(box_->text());
+    showCopied(kCopyAll);
 }
 
 void CouplesWindow::openMore() {

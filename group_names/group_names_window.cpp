@@ -80,6 +80,7 @@ void GroupNamesWindow::copyAll() {
     for (const QLineEdit* box : boxes_)
         names.push_back(box->text().toStdU16String());
     desktop_.replaceClipboardText(qText(lines::join(names)));
+    showCopied(kCopyAll);
 }
 
 void GroupNamesWindow::openGallery() {

@@ -56,6 +56,7 @@ void NicknameWindow::preview(std::size_t style) {
 
 void NicknameWindow::copyPreview() {
     desktop_.replaceClipboardText(preview_->text());
+    showCopied(kCopyOne);
 }
 
 void NicknameWindow::copyAll() {
@@ -63,6 +64,7 @@ void NicknameWindow::copyAll() {
     for (const HotSpot* label : styles_)
         captions.push_back(label->text().toStdU16String());
     desktop_.replaceClipboardText(qText(lines::join(captions)));
+    showCopied(kCopyAll);
 }
 
 void NicknameWindow::openMore() {

@@ -46,6 +46,7 @@ void ProfileArtWindow::placeArt(std::size_t screenIndex) {
 
 void ProfileArtWindow::copyText() {
     desktop_.replaceClipboardText(box_->text());
+    showCopied(kCopy);
 }
 
 void ProfileArtWindow::openGallery() {

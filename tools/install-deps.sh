@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxcb1-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libxcb1-dev
     libgtest-dev libbenchmark-dev libopencc-dev libopencc-data opencc darts fortunes-zh python3
     hyperfine gettext
     fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core
     xvfb xauth openbox xdotool xclip wmctrl x11-utils
     dbus at-spi2-core python3-pyatspi
+    fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6
     dpkg-dev file desktop-file-utils appstream lintian mandoc man-db groff-base
     clang libclang-rt-14-dev clang-format
 )

@@ -9,7 +9,7 @@ out=docs/screenshots
 mkdir -p "$out"
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
 TESSLY=$build/tessly
 CONTROL_POINTS=$build/tests/control_points
@@ -27,6 +27,8 @@ shot() {
     tool=$(window_titled "$title")
     shift 4
     for control in "$@"; do press "$tool" "$form" "$control"; done
+    # The pointer off the buttons, so that none shows hovered.
+    xdotool mousemove --window "$tool" 2 2
     sleep 0.4
     import -frame -window "$tool" "$out/$name.png"
     if [ "$form" = Form8 ]; then press "$tool" Form8 ×; else wmctrl -i -c "$tool"; fi
@@ -40,3 +42,12 @@ shot symbols "QQ留言代码符号提取器" Form6 QQ留言符号 雪花
 shot couples "QQ情侣个性签名" Form7 QQ情侣签名
 shot signature "QQ个性签名美化工具" Form5 QQ签名美化 加符号
 shot converter "繁体字转换器" Form8 繁体字转换 转繁体
+
+# A button under the pointer just after its click: the face lit and the sign that the copy happened.
+press "$launcher" Form1 QQ网名美化
+tool=$(window_titled "QQ网名美化工具")
+press "$tool" Form4 开始生成
+press "$tool" Form4 复制全部
+sleep 0.3
+import -frame -window "$tool" "$out/buttons.png"
+wmctrl -i -c "$tool"

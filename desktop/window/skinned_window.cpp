@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSvgRenderer>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "desktop/qt_text.h"
@@ -42,8 +44,33 @@ SkinnedWindow::SkinnedWindow(const char* formName, WindowKind kind, QSize client
     setWindowTitle(qText(title));
     if (kind != WindowKind::Launcher)
         setWindowIcon(QIcon(QStringLiteral(":/skins/icon_penguin.svg")));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred as if it had no frame until the window manager frames it; then with the frame.
+    centreWithFrame_ = kind != WindowKind::Frameless;
+    centreOnScreen();
+}
+
+void SkinnedWindow::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint frameCorner =
+        screen->availableGeometry().center() - QRect({}, frameGeometry().size()).center();
+    // The frame's position: what move() sets before the window exists, and what the window
+    // manager takes from the window once framed (moving a shown widget would place its inside
+    // there).
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(frameCorner);
+    else
+        move(frameCorner);
+}
+
+void SkinnedWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The frame is known once the window manager has put it round the window: its title bar
+    // would otherwise leave the window half its height below the centre.
+    if (centreWithFrame_ && frameGeometry() != geometry()) {
+        centreWithFrame_ = false;
+        centreOnScreen();
     }
 }
 
@@ -57,6 +84,36 @@ HotSpot* SkinnedWindow::addTextLabel(const char* name, QRect rect, const QString
     auto* label = addControl<HotSpot>(name, rect);
     label->setText(text);
     return label;
+}
+
+void SkinnedWindow::showCopied(const char* hotSpotName) {
+    const auto* spot = findChild<HotSpot*>(QString::fromLatin1(hotSpotName));
+    if (!spot)
+        return;
+    if (!copiedSign_) {
+        copiedSign_ = new QLabel(QStringLiteral("\u2713 已复制"), this);
+        copiedSign_->setObjectName(QString::fromLatin1(kCopiedSign));
+        copiedSign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        copiedSign_->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background: rgba(24, 64, 128, 225); border-radius: 10px;"
+            " padding: 3px 10px; }"));
+        copiedSign_->adjustSize();
+        copiedSignExpiry_ = new QTimer(copiedSign_);
+        copiedSignExpiry_->setSingleShot(true);
+        connect(copiedSignExpiry_, &QTimer::timeout, copiedSign_, &QWidget::hide);
+    }
+    // Above the button, centred on it and inside the window; below it where there is no room.
+    const QRect button = spot->geometry();
+    const QSize size = copiedSign_->size();
+    const int x = std::clamp(button.center().x() - size.width() / 2, 2,
+                             std::max(2, width() - size.width() - 2));
+    int y = button.top() - size.height() - 3;
+    if (y < 2)
+        y = button.bottom() + 4;
+    copiedSign_->move(x, y);
+    copiedSign_->raise();
+    copiedSign_->show();
+    copiedSignExpiry_->start(kCopiedSignMs);
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*) {

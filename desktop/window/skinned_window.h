@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cstddef>
 #include <string_view>
@@ -20,10 +22,15 @@ enum class WindowKind {
 };
 
 // A fixed-size window whose client area is filled by a picture from skins/, drawn unscaled from
-// the top-left corner and cut at the right and bottom. Centred on the screen when created.
+// the top-left corner and cut at the right and bottom. Centred on the screen, with its frame, when
+// created.
 class SkinnedWindow : public QWidget {
     Q_OBJECT
   public:
+    // The sign that a copy happened (see showCopied), by its object name; how long it stays.
+    static constexpr char kCopiedSign[] = "copiedSign";
+    static constexpr int kCopiedSignMs = 1500;
+
     // The form's designed name becomes the window's object name.
     SkinnedWindow(const char* formName, WindowKind kind, QSize clientSize, const QString& skin,
                   std::u16string_view title);
@@ -31,6 +38,7 @@ class SkinnedWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
     // One row of a window's hot-spot table: the designed control name, its rectangle in the client
     // area, the caption drawn under it (its accessible name) and what a click does.
@@ -78,12 +86,20 @@ class SkinnedWindow : public QWidget {
     // A label that shows text (as plain text) and is clicked on, over a plain part of the skin.
     HotSpot* addTextLabel(const char* name, QRect rect, const QString& text);
 
+    // A short sign by the named hot spot that its copy happened, for buttons that say nothing
+    // else: it floats over the window for a moment and goes by itself, taking no clicks.
+    void showCopied(const char* hotSpotName);
+
   private:
     HotSpot* addHotSpot(const char* name, QRect rect, std::u16string_view caption);
+    void centreOnScreen();
 
     WindowKind kind_;
+    bool centreWithFrame_ = false;  // until the window manager's frame is known
     QString skin_;
     QPixmap background_;
+    QLabel* copiedSign_ = nullptr;
+    QTimer* copiedSignExpiry_ = nullptr;
 };
 
 // Shows a tool window: visible, normal (not minimised), raised and active.

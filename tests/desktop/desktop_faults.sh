@@ -6,18 +6,25 @@
 source "$(dirname "$0")/lib.sh"
 start_desktop -u BROWSER -u DEFAULT_BROWSER PATH=/nonexistent
 
-# Clicks the site button, then the signature beautifier's button: that window must appear within
-# 20 s (some 0.7 s here, the hanging handler below sleeping 60 s), so opening the page neither
-# blocks nor breaks the program.
+# Clicks the site button; where the page cannot open ($2 = told), a message says so with the
+# address, and the test dismisses it. Then clicks the signature beautifier's button: that window
+# must appear within 20 s (some 0.7 s here, the hanging handler below sleeping 60 s), so opening
+# the page neither blocks nor breaks the program.
 site_button_leaves_the_program_working() {
-    local launcher start elapsed
+    local launcher start elapsed message
     launcher=$(window_titled "Tessly BY ZIZODODA")
     press "$launcher" Form1 QQ空间素材
+    if [ "$2" = told ]; then
+        message=$(window_titled "无法打开网页")
+        wmctrl -i -c "$message"
+        wait_for 10 "the message stays" window_gone "$message"
+    fi
     start=$(now_ms)
     press "$launcher" Form1 QQ签名美化
     window_titled "QQ个性签名美化工具 BY ZIZODODA" >/dev/null
     elapsed=$(($(now_ms) - start))
     kill -0 "$TESSLY_PID" || fail "$1: the program ended"
+    [ "$2" = told ] || no_window_titled "无法打开网页" || fail "$1: a message that the page did not open"
     echo "$1: the next window showed after ${elapsed} ms"
 }
 
@@ -30,29 +37,30 @@ restart_with() {
     start_tessly -u BROWSER -u DEFAULT_BROWSER "$@"
 }
 
-# No URL handler at all: nothing on the screen, the program goes on.
-site_button_leaves_the_program_working "no xdg-open"
+# No URL handler at all: a message with the address, and the program goes on.
+site_button_leaves_the_program_working "no xdg-open" told
 [ "$(xdotool search --onlyvisible --name '.' | wc -l)" -gt 0 ] || fail "windows vanished"
 
-# A handler that never returns, and one that fails at once.
+# A handler that never returns, and one that fails at once. Their PATH is the fake folder alone,
+# so the sleep is named by its full path.
 fake=$(mktemp -d)
 mkdir "$fake/hangs" "$fake/fails"
 cat >"$fake/hangs/xdg-open" <<SCRIPT
 #!/bin/sh
 printf '%s\n' "\$#" "\$@" >"$fake/args"
 echo \$\$ >"$fake/pid"
-exec sleep 60
+exec $(command -v sleep) 60
 SCRIPT
 printf '#!/bin/sh\nexit 1\n' >"$fake/fails/xdg-open"
 chmod +x "$fake/hangs/xdg-open" "$fake/fails/xdg-open"
 trap 'kill $TESSLY_PID $(cat "$fake/pid" 2>/dev/null) 2>/dev/null || true; openbox --exit 2>/dev/null || true' EXIT
 
 restart_with PATH="$fake/hangs"
-site_button_leaves_the_program_working "xdg-open hangs"
+site_button_leaves_the_program_working "xdg-open hangs" quiet
 # The fixed address, as one argument: no shell split or expanded it.
 [ "$(cat "$fake/args")" = "$(printf '1\nhttps://zizododa.example')" ] || fail "xdg-open got: $(cat "$fake/args")"
 restart_with PATH="$fake/fails"
-site_button_leaves_the_program_working "xdg-open fails"
+site_button_leaves_the_program_working "xdg-open fails" told
 
 # Another program owns the clipboard when the user copies: the copy takes it over.
 hold_clipboard "held by another program"

@@ -5,12 +5,30 @@
 source "$(dirname "$0")/lib.sh"
 start_desktop
 
+# frame_centred WINDOW: the window with its frame (as the window manager reports it) lies at the
+# centre of the screen, within a pixel. xwininfo, not xdotool: xdotool's position of a framed
+# window counts the title bar twice.
+frame_centred() {
+    local info x y w h left right top bottom
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    [ -n "$bottom" ] || return 1
+    local dx=$(((2 * (x - left) + w + left + right) - 1024)) dy=$(((2 * (y - top) + h + top + bottom) - 768))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
 launcher=$(window_titled "Tessly BY ZIZODODA")
 has_state "$launcher" SKIP_TASKBAR && fail "the launcher must have a taskbar button"
+wait_for 10 "the launcher and its frame are not centred" frame_centred "$launcher"
 
 press "$launcher" Form1 QQ网名美化
 tool=$(window_titled "QQ网名美化工具")
 wait_for 10 "tool window on the taskbar" has_state "$tool" _NET_WM_STATE_SKIP_TASKBAR
+wait_for 10 "the tool and its frame are not centred" frame_centred "$tool"
 
 press "$tool" Form4 开始生成
 press "$tool" Form4 复制全部

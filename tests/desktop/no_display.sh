@@ -16,6 +16,7 @@ expect_refusal() {
     [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$name: more than one line: $err"
     [[ "$err" == "tessly: $expected"*"tessly-text works without a display." ]] ||
         fail "$name: $err"
+    [[ "$err" != *Reinstalling* ]] || fail "$name: Qt's advice to reinstall: $err"
     echo "$name: $err"
 }
 
@@ -39,6 +40,17 @@ done
 [ -n "$xvfb" ] || fail "no X server of its own started"
 
 expect_refusal "no DISPLAY" "no display: DISPLAY is not set. Start Tessly" -u DISPLAY
+# A Wayland session without Xwayland; and one that also tells Qt to use Wayland, which this Qt
+# cannot.
+expect_refusal "Wayland session" \
+    "this Wayland session has no X server (DISPLAY is not set), and Tessly's windows need one. Install Xwayland" \
+    -u DISPLAY WAYLAND_DISPLAY=wayland-0
+expect_refusal "Wayland session asking for Wayland" \
+    "this Wayland session has no X server (DISPLAY is not set), and Tessly's windows need one. Install Xwayland (the xwayland package) and log in again, or log in to an X11 session; then start it with QT_QPA_PLATFORM=xcb" \
+    -u DISPLAY WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
+expect_refusal "Wayland asked for, X11 there" \
+    "Qt cannot show windows through QT_QPA_PLATFORM=wayland. Tessly runs on X11: start it with QT_QPA_PLATFORM=xcb" \
+    DISPLAY="$display" XAUTHORITY="$cookie" QT_QPA_PLATFORM=wayland
 expect_refusal "connection refused" \
     "the X server at DISPLAY=$display refused the connection (Authorization required" \
     DISPLAY="$display" XAUTHORITY=/nonexistent

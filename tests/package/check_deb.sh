@@ -28,7 +28,7 @@ unexpected=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | grep -v -x 
 file "$scratch/root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "48 px icon size"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6svg6 libqt6gui6 qt6-qpa-plugins fonts-arphic-uming fonts-noto-cjk; do
+for dep in libqt6widgets6 libqt6svg6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n fonts-arphic-uming fonts-noto-cjk; do
     grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
