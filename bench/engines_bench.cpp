@@ -4,8 +4,8 @@
 // also against OpenCC's own conversion. Every figure counts the bytes of the text's UTF-16 form,
 // so all rows measure the same text per second.
 #include "bench/fortunes.h"
-#include "converter/phrase_converter.h"
 #include "converter/script_mapping.h"
+#include "converter/word_by_word.h"
 #include "signature/martian_script.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +56,7 @@ void BM_MapScript(benchmark::State& state, script::Direction direction) {
 
 // The word-by-word conversion alone, before script::map lines its answer up with the text.
 void BM_PhraseEngine(benchmark::State& state, script::Direction direction) {
-    script::PhraseConverter* phrases = script::builtInPhraseConverter();
+    script::WordByWord* phrases = script::compiledWordByWord();
     if (phrases == nullptr) {
         state.SkipWithError("built without OpenCC's dictionaries");
         return;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/fortunes.h"
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ long statusKiB(const std::string& field) {
     return -1;
 }
 
-double firstConversionMs(tessly::script::PhraseConverter& phrases,
-                         tessly::script::Direction direction) {
+double firstConversionMs(tessly::script::WordByWord& phrases, tessly::script::Direction direction) {
     const auto start = std::chrono::steady_clock::now();
     phrases.convert(u"头发", direction);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -36,7 +35,7 @@ double firstConversionMs(tessly::script::PhraseConverter& phrases,
 
 int main() {
     using tessly::script::Direction;
-    tessly::script::PhraseConverter* phrases = tessly::script::builtInPhraseConverter();
+    tessly::script::WordByWord* phrases = tessly::script::compiledWordByWord();
     if (phrases == nullptr) {
         std::fprintf(stderr, "built without OpenCC's dictionaries\n");
         return 1;

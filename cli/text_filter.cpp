@@ -11,6 +11,7 @@
 #include "signature/martian_script.h"
 #include "signature/signature_rules.h"
 #include "text/code_page_936.h"
+#include "text/utf16.h"
 #include "text/utf8.h"
 
 namespace tessly::filter {
@@ -35,9 +36,11 @@ void eachStyle(std::u16string_view line, std::u16string_view lineEnd, Take take)
     }
 }
 
-// apply(), with the script mappings' phrase converter given and how they mapped told.
+// One line's text (without its line ending) through the operation, the script mappings with the
+// word-by-word conversion given and how they mapped told; for the nickname the six styles with
+// `lineEnd` between them.
 std::u16string convert(Operation operation, std::u16string_view line, std::u16string_view lineEnd,
-                       script::PhraseConverter* phrases, script::Mapping& how) {
+                       script::WordByWord* phrases, script::Mapping& how) {
     switch (operation) {
         case Operation::Martian:
             return martian::rewrite(line);
@@ -92,12 +95,7 @@ class LineBreaks {
 
 }  // namespace
 
-std::u16string apply(Operation operation, std::u16string_view line, std::u16string_view lineEnd) {
-    script::Mapping how;
-    return convert(operation, line, lineEnd, script::builtInPhraseConverter(), how);
-}
-
-LineFilter::LineFilter(Operation operation, Sink out, script::PhraseConverter* phrases)
+LineFilter::LineFilter(Operation operation, Sink out, script::WordByWord* phrases)
     : operation_(operation), out_(std::move(out)), phrases_(phrases) {
     pending_.reserve(kWriteAt + 3 * kPiece);
 }
@@ -240,7 +238,7 @@ bool LineFilter::writeConverted(std::u16string_view lineEnd, script::Mapping& ho
 bool LineFilter::write(std::u16string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = std::min(pos + kPiece, text.size());
-        end += end < text.size() && cp936::isHighSurrogate(text[end - 1]);  // pairs stay whole
+        end += end < text.size() && utf16::isHighSurrogate(text[end - 1]);  // pairs stay whole
         utf8::encodeAppend(text.substr(pos, end - pos), pending_);
         if (pending_.size() >= kWriteAt && !flush())
             return false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 
 // The command-line filter over the text core: each input line is one box's text, as the windows
 // would hold it, and comes out through the chosen operation with its own line ending.
@@ -32,10 +32,6 @@ inline constexpr OperationInfo kOperations[] = {
 
 std::optional<Operation> operationNamed(std::string_view name);
 
-// One line's text (without its line ending) through the operation; for Nickname the six styles
-// with `lineEnd` between them.
-std::u16string apply(Operation operation, std::u16string_view line, std::u16string_view lineEnd);
-
 // Where the input stopped being UTF-8: the line, counted from 1 within its input, and the byte,
 // counted from 1 within that line.
 struct Malformed {
@@ -58,7 +54,7 @@ class LineFilter {
   public:
     // `phrases` stands behind the script mappings (nullptr: the character table alone).
     LineFilter(Operation operation, Sink out,
-               script::PhraseConverter* phrases = script::builtInPhraseConverter());
+               script::WordByWord* phrases = script::compiledWordByWord());
 
     // Takes the next bytes and writes the results of the lines they complete. Returns false once
     // the filter has stopped: at a line that is not valid UTF-8 (nothing of it is written, and
@@ -92,7 +88,7 @@ class LineFilter {
 
     Operation operation_;
     Sink out_;
-    script::PhraseConverter* phrases_;
+    script::WordByWord* phrases_;
     bool stopped_ = false;
     bool atStart_ = true;  // no byte of the input has been taken yet
     std::string line_;     // the bytes of the line not yet ended, when it began in an earlier piece

@@ -168,7 +168,7 @@ struct Scratch {
 
 }  // namespace
 
-struct Converter::Tries {
+struct Engine::Tries {
     std::unique_ptr<const Trie> segmentation;
     std::vector<std::unique_ptr<const Trie>> stages;
 
@@ -191,7 +191,7 @@ struct Converter::Tries {
     }
 };
 
-Converter::Converter(const Chain& chain) {
+Engine::Engine(const Chain& chain) {
     auto tries = std::make_unique<Tries>();
     if (chain.segmentation != nullptr)
         tries->segmentation = std::make_unique<const Trie>(*chain.segmentation);
@@ -200,9 +200,9 @@ Converter::Converter(const Chain& chain) {
     tries_ = std::move(tries);
 }
 
-Converter::~Converter() = default;
+Engine::~Engine() = default;
 
-void Converter::convert(std::u16string_view text, std::u16string& out) const {
+void Engine::convert(std::u16string_view text, std::u16string& out) const {
     Scratch scratch;
     if (!tries_->segmentation) {
         tries_->convertSegment(text, out, scratch);

@@ -43,14 +43,14 @@ struct Chain {
     std::span<const Dictionary> stages;
 };
 
-// A chain ready to convert; it only reads the dictionaries, which must outlive it, so one converter
+// A chain ready to convert; it only reads the dictionaries, which must outlive it, so one engine
 // may serve any number of threads at once.
-class Converter {
+class Engine {
   public:
-    explicit Converter(const Chain& chain);
-    ~Converter();
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    explicit Engine(const Chain& chain);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     // Appends the conversion of `text` to `out`. Working memory grows with the longest segment,
     // never with the number of characters or words.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/script_mapping.h"
 
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 #include "text/code_page_936.h"
 #include "text/unit_table.h"
+#include "text/utf16.h"
 
 #include <algorithm>
 #include <exception>
@@ -63,7 +64,7 @@ void takeAligned(std::u16string_view held, std::u16string_view answer, char16_t*
         const std::size_t runStart = pos;
         while (pos < held.size() && answerPos < answer.size() && !isSingleByte(held[pos]) &&
                !isSingleByte(answer[answerPos])) {
-            const std::size_t length = cp936::characterLength(answer, answerPos);
+            const std::size_t length = utf16::characterLength(answer, answerPos);
             const char16_t taken = answer[answerPos];
             out[pos] = length == 1 && isDoubleByte(taken) ? taken : table[held[pos]];
             ++pos;
@@ -143,7 +144,7 @@ void takeLines(std::u16string_view held, std::u16string_view answer, char16_t* o
     }
 }
 
-// What the phrase converter reads of a text.
+// What the word-by-word conversion reads of a text.
 struct Reading {
     bool words = false;  // the text has double-byte characters, so words to read
     bool asIs = true;    // the converter reads the text itself; otherwise converterInput(text)
@@ -178,7 +179,7 @@ std::u16string mapByTable(std::u16string_view text, Direction direction) {
     return units::mapped(tableFor(direction), text);
 }
 
-void mapInPlace(PhraseConverter* phrases, std::u16string& text, Direction direction, Mapping* how) {
+void mapInPlace(WordByWord* phrases, std::u16string& text, Direction direction, Mapping* how) {
     Mapping ignored;
     Mapping& mapping = how != nullptr ? *how : ignored;
     mapping = Mapping::WordByWord;
@@ -206,7 +207,7 @@ void mapInPlace(PhraseConverter* phrases, std::u16string& text, Direction direct
     takeLines(held, answer, text.data(), table);
 }
 
-std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,
+std::u16string mapWith(WordByWord* phrases, std::u16string_view text, Direction direction,
                        Mapping* how) {
     std::u16string out(text);
     mapInPlace(phrases, out, direction, how);
@@ -214,11 +215,11 @@ std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direc
 }
 
 std::u16string map(std::u16string_view text, Direction direction, Mapping& how) {
-    return mapWith(builtInPhraseConverter(), text, direction, &how);
+    return mapWith(compiledWordByWord(), text, direction, &how);
 }
 
 std::u16string map(std::u16string_view text, Direction direction) {
-    return mapWith(builtInPhraseConverter(), text, direction);
+    return mapWith(compiledWordByWord(), text, direction);
 }
 
 }  // namespace tessly::script

@@ -4,6 +4,7 @@
 // fits.
 #include "fuzz/fuzz_input.h"
 #include "text/code_page_936.h"
+#include "text/utf16.h"
 
 using namespace tessly;
 
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      text[cut] <= 0xDFFF));
     }
     if (cut < text.size()) {
-        const std::size_t next = cut + cp936::characterLength(text, cut);
+        const std::size_t next = cut + tessly::utf16::characterLength(text, cut);
         FUZZ_CHECK(cp936::byteLength(std::u16string_view(text.data(), next)) > limit);
     }
     return 0;

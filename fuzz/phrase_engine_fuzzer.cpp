@@ -7,7 +7,7 @@
 #include <opencc/SimpleConverter.hpp>
 #include <string>
 
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 #include "fuzz/fuzz_input.h"
 #include "text/utf8.h"
 
@@ -40,7 +40,7 @@ std::u16string gbkText(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const opencc::SimpleConverter toTraditional(TESSLY_OPENCC_DATA_DIR "/s2tw.json");
     static const opencc::SimpleConverter toSimplified(TESSLY_OPENCC_DATA_DIR "/tw2s.json");
-    tessly::script::PhraseConverter* phrases = tessly::script::builtInPhraseConverter();
+    tessly::script::WordByWord* phrases = tessly::script::compiledWordByWord();
     FUZZ_CHECK(phrases != nullptr);
     const std::u16string text = gbkText(data, size);
     const std::string utf8 = tessly::utf8::encode(text);

@@ -6,16 +6,13 @@
 
 #include "fuzz/fuzz_input.h"
 #include "signature/signature_rules.h"
+#include "text/utf16.h"
 
 namespace {
 
 std::u16string withoutSpaces(std::u16string text) {
     std::erase(text, u' ');
     return text;
-}
-
-bool isHighSurrogate(char16_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
 }
 
 }  // namespace
@@ -29,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(spaced.empty() || (spaced.front() != u' ' && spaced.back() != u' '));
     FUZZ_CHECK(spaced.find(u"  ") == std::u16string::npos);
     for (std::size_t i = 1; i + 1 < spaced.size(); ++i) {
-        FUZZ_CHECK(spaced[i] == u' ' || spaced[i - 1] == u' ' || isHighSurrogate(spaced[i - 1]));
+        FUZZ_CHECK(spaced[i] == u' ' || spaced[i - 1] == u' ' ||
+                   tessly::utf16::isHighSurrogate(spaced[i - 1]));
     }
     FUZZ_CHECK(addSpaces(spaced) == spaced);
 

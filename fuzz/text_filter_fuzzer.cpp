@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "cli/text_filter.h"
+#include "converter/script_mapping.h"
 #include "fuzz/fuzz_input.h"
+#include "nickname/nickname_styles.h"
 #include "signature/martian_script.h"
+#include "signature/signature_rules.h"
 #include "text/code_page_936.h"
 #include "text/utf8.h"
 
@@ -50,6 +53,34 @@ void checkSameLayout(const std::u16string& out, const std::u16string& in) {
     for (std::size_t i = 0; i < out.size(); ++i)
         FUZZ_CHECK(isLineBreak(out[i]) == isLineBreak(in[i]) &&
                    (!isLineBreak(in[i]) || out[i] == in[i]));
+}
+
+// One line's text through the operation, straight from the cores: the reference for the filter's
+// result; for the nickname the six styles with `lineEnd` between them.
+std::u16string reference(filter::Operation operation, std::u16string_view line,
+                         std::u16string_view lineEnd) {
+    using filter::Operation;
+    switch (operation) {
+        case Operation::Martian:
+            return martian::rewrite(line);
+        case Operation::Traditional:
+            return script::map(line, script::Direction::ToTraditional);
+        case Operation::Simplified:
+            return script::map(line, script::Direction::ToSimplified);
+        case Operation::Spaces:
+            return signature::addSpaces(line);
+        case Operation::Symbols:
+            return signature::addSymbols(line);
+        case Operation::Nickname:
+            break;
+    }
+    std::u16string styles;
+    for (std::size_t k = 0; k < std::size(nickname::kStyles); ++k) {
+        if (k > 0)
+            styles += lineEnd;
+        styles += nickname::apply(nickname::kStyles[k], line);
+    }
+    return styles;
 }
 
 struct Run {
@@ -105,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         const std::u16string ending(line.ending.begin(), line.ending.end());
-        expected += utf8::encode(filter::apply(operation, *text, ending.empty() ? u"\n" : ending));
+        expected += utf8::encode(reference(operation, *text, ending.empty() ? u"\n" : ending));
         expected += line.ending;
     }
     FUZZ_CHECK(run.out == expected && run.malformed == malformed &&

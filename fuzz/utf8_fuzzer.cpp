@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
+#include "text/tests/utf8_pieces.h"
 #include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "text/code_page_936.h"
+#include "text/utf16.h"
 
 namespace tessly::signature {
 namespace {
@@ -30,7 +31,7 @@ std::u16string addSpaces(std::u16string_view text) {
     std::u16string spaced;
     spaced.reserve(text.size() * 2);
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = cp936::characterLength(text, pos);
+        const std::size_t length = utf16::characterLength(text, pos);
         spaced.append(text.substr(pos, length));
         spaced.push_back(u' ');
         pos += length;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "text/utf16.h"
+
 namespace tessly::cp936 {
 namespace {
 
@@ -42,7 +44,7 @@ std::size_t narrowBytes(char16_t lead) {
 std::u16string representable(std::u16string_view text) {
     std::u16string out(text.size(), u'?');
     std::size_t written = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += characterLength(text, pos))
+    for (std::size_t pos = 0; pos < text.size(); pos += utf16::characterLength(text, pos))
         out[written++] = kUnitWidths[text[pos]] ? text[pos] : u'?';
     out.resize(written);
     return out;
@@ -50,7 +52,7 @@ std::u16string representable(std::u16string_view text) {
 
 std::size_t byteLength(std::u16string_view text) {
     std::size_t bytes = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += characterLength(text, pos)) {
+    for (std::size_t pos = 0; pos < text.size(); pos += utf16::characterLength(text, pos)) {
         bytes += narrowBytes(text[pos]);
     }
     return bytes;
@@ -64,7 +66,7 @@ std::size_t prefixWithinBytes(std::u16string_view text, std::size_t maxBytes) {
         if (bytes + width > maxBytes)
             break;
         bytes += width;
-        pos += characterLength(text, pos);
+        pos += utf16::characterLength(text, pos);
     }
     return pos;
 }

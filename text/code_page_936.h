@@ -21,19 +21,6 @@ inline int unitWidth(char16_t unit) {
     return kUnitWidths[unit];
 }
 
-inline bool isHighSurrogate(char16_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-inline bool isLowSurrogate(char16_t u) {
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
-
-// Length of the character starting at text[pos], in code units: 2 for a surrogate pair, else 1.
-inline std::size_t characterLength(std::u16string_view text, std::size_t pos) {
-    return isHighSurrogate(text[pos]) && pos + 1 < text.size() && isLowSurrogate(text[pos + 1]) ? 2
-                                                                                                : 1;
-}
-
 // The text as its narrow form reads back: every character the code page cannot hold (a surrogate
 // pair being one character, a lone surrogate another) becomes one "?".
 std::u16string representable(std::u16string_view text);

@@ -2,9 +2,7 @@
 #include "text/utf8.h"
 
 namespace tessly::utf8 {
-namespace {
 
-// Bytes in the sequence a lead byte starts, or 0 if it cannot start one.
 std::size_t sequenceLength(unsigned char lead) {
     if (lead < 0x80)
         return 1;
@@ -20,8 +18,6 @@ std::size_t sequenceLength(unsigned char lead) {
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
-
-}  // namespace
 
 bool decodeInto(std::string_view bytes, std::u16string& out, std::size_t* badOffset) {
     // Every byte but a continuation starts a code unit, and a four-byte lead one more: well-formed
@@ -125,19 +121,6 @@ std::string encode(std::u16string_view text) {
     std::string out;
     encodeAppend(text, out);
     return out;
-}
-
-std::size_t completePrefix(std::string_view bytes) {
-    // Step back over at most three continuation bytes to the last lead byte.
-    std::size_t start = bytes.size();
-    for (std::size_t back = 0; back < 4 && start > 0; ++back) {
-        --start;
-        if (!isContinuation(static_cast<unsigned char>(bytes[start]))) {
-            const std::size_t length = sequenceLength(static_cast<unsigned char>(bytes[start]));
-            return length != 0 && start + length > bytes.size() ? start : bytes.size();
-        }
-    }
-    return bytes.size();
 }
 
 }  // namespace tessly::utf8

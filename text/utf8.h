@@ -24,8 +24,9 @@ std::string encode(std::u16string_view text);
 // The same, appended to `out`.
 void encodeAppend(std::u16string_view text, std::string& out);
 
-// The length of the longest prefix of `bytes` that does not end inside a multi-byte sequence, so a
-// stream can be cut into pieces that decode on their own.
-std::size_t completePrefix(std::string_view bytes);
+// Bytes in the sequence a lead byte starts, or 0 if it cannot start one.
+std::size_t sequenceLength(unsigned char lead);
+
+bool isContinuation(unsigned char byte);
 
 }  // namespace tessly::utf8

@@ -299,7 +299,7 @@ Compiled compile(const Entries& entries, const std::string& where) {
 Entries fold(const Entries& earlier, const Entries& later, const std::string& where) {
     const Compiled compiled = compile(later, where);
     const tessly::phrases::Dictionary dictionary = compiled.view();
-    const tessly::phrases::Converter laterStage({nullptr, std::span(&dictionary, 1)});
+    const tessly::phrases::Engine laterStage({nullptr, std::span(&dictionary, 1)});
     Entries folded;
     for (const auto& [key, value] : earlier) {
         std::u16string converted;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "converter/converter_window.h"
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 #include "desktop/boxes/crlf_text_box.h"
 #include "nickname/nickname_window.h"
 #include "signature/signature_window.h"
@@ -34,7 +34,7 @@ struct Result {
 
 // The whole input in one piece, or in pieces of `piece` bytes.
 Result runOn(Operation operation, std::string_view input, std::size_t piece = 0,
-             script::PhraseConverter* phrases = script::builtInPhraseConverter()) {
+             script::WordByWord* phrases = script::compiledWordByWord()) {
     std::string out;
     LineFilter filter(
         operation,
@@ -170,8 +170,8 @@ TEST(TextFilter, MalformedUtf8StopsBeforeTheBadLineAndSaysWhere) {
     EXPECT_EQ(runOn(Operation::Martian, "\xE7\x9A\r\x84").malformed, (Malformed{1, 1}));
 }
 
-// A phrase converter that has no memory left.
-class NoMemory final : public script::PhraseConverter {
+// A word-by-word conversion that has no memory left.
+class NoMemory final : public script::WordByWord {
   public:
     std::u16string convert(std::u16string_view, script::Direction) override {
         throw std::bad_alloc();
@@ -180,13 +180,13 @@ class NoMemory final : public script::PhraseConverter {
 
 TEST(TextFilter, TellsTheFirstLineWhereTheCharacterTableAnswersAlone) {
     NoMemory noMemory;
-    script::PhraseConverter* const converters[] = {nullptr, &noMemory};
-    for (script::PhraseConverter* phrases : converters) {
+    script::WordByWord* const converters[] = {nullptr, &noMemory};
+    for (script::WordByWord* phrases : converters) {
         const Result result = runOn(Operation::Traditional, "QQ 2011\n头发\n干杯\n", 0, phrases);
         EXPECT_EQ(result.out, "QQ 2011\n頭發\n幹杯\n");
         EXPECT_EQ(result.tableAloneLine, std::optional<std::size_t>(2));
     }
-    if (script::builtInPhraseConverter() != nullptr) {
+    if (script::compiledWordByWord() != nullptr) {
         const Result result = runOn(Operation::Traditional, "头发\n干杯\n");
         EXPECT_EQ(result.out, "頭髮\n乾杯\n");
         EXPECT_EQ(result.tableAloneLine, std::nullopt);

@@ -2,7 +2,7 @@
 // The built-in word-by-word conversion against OpenCC's own (libopencc with s2tw.json and
 // tw2s.json) on real Chinese text from Debian packages and on random splices of it: the answers
 // must be identical, character for character.
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 
 #include <gtest/gtest.h>
 #include <opencc/SimpleConverter.hpp>
@@ -61,7 +61,7 @@ std::size_t expectSameAsOpencc(const std::u16string& text, const std::string& wh
     for (const Direction& d : kDirections) {
         SCOPED_TRACE(std::string(what) + ", " + d.config);
         const std::string mine =
-            utf8::encode(script::builtInPhraseConverter()->convert(text, d.direction));
+            utf8::encode(script::compiledWordByWord()->convert(text, d.direction));
         const std::string expected = opencc(d).Convert(utf8);
         if (mine != expected)
             ADD_FAILURE() << firstDifference(mine, expected);
@@ -107,7 +107,7 @@ std::vector<std::pair<std::string, std::u16string>> catalogues() {
 }
 
 TEST(PhraseEngine, ConvertsRealTextExactlyAsOpenCCDoes) {
-    ASSERT_NE(script::builtInPhraseConverter(), nullptr);
+    ASSERT_NE(script::compiledWordByWord(), nullptr);
     const auto prose = fortunes();
     if (prose.empty())
         GTEST_SKIP() << "fortunes-zh is not installed";
@@ -160,23 +160,22 @@ TEST(PhraseEngine, CutsIntoSegmentsBeforeConverting) {
     const Case cases[] = {
         {u"著於梨華", u"着於梨华"}, {u"著於則", u"着於则"}, {u"著於竹屋", u"着於竹屋"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(script::builtInPhraseConverter()->convert(c.text, ToSimplified), c.expected);
+        EXPECT_EQ(script::compiledWordByWord()->convert(c.text, ToSimplified), c.expected);
         EXPECT_EQ(opencc(kDirections[1]).Convert(utf8::encode(c.text)), utf8::encode(c.expected));
     }
 }
 
 TEST(PhraseEngine, PassesWhatNoKeyHoldsUnchanged) {
-    ASSERT_NE(script::builtInPhraseConverter(), nullptr);
+    ASSERT_NE(script::compiledWordByWord(), nullptr);
     const std::u16string_view cases[] = {
         u"",           std::u16string_view(u"\0", 1), u"QQ 2011!\r\n", u"\xD800", u"a\xDC00\xD800",
         u"\U0001F600",
     };
     for (const Direction& d : kDirections) {
         for (std::u16string_view text : cases)
-            EXPECT_EQ(script::builtInPhraseConverter()->convert(text, d.direction), text)
-                << d.config;
+            EXPECT_EQ(script::compiledWordByWord()->convert(text, d.direction), text) << d.config;
     }
-    EXPECT_EQ(script::builtInPhraseConverter()->convert(u"\xD800头发\xDC00", ToTraditional),
+    EXPECT_EQ(script::compiledWordByWord()->convert(u"\xD800头发\xDC00", ToTraditional),
               u"\xD800頭髮\xDC00");
 }
 

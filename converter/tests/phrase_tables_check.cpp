@@ -2,7 +2,7 @@
 // The tries compiled into the program against the OpenCC data installed now: the generator, run
 // again, writes the same file, and every entry of every dictionary that s2tw.json and tw2s.json
 // name, as OpenCC itself reads them, converts exactly as OpenCC converts it.
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 
 #include <gtest/gtest.h>
 #include <opencc/Config.hpp>
@@ -93,7 +93,7 @@ void collect(const opencc::DictPtr& dict, std::set<const opencc::Dict*>& into,
 }
 
 TEST(PhraseTables, ConvertEveryDictionaryEntryAsOpenCCDoes) {
-    ASSERT_NE(script::builtInPhraseConverter(), nullptr);
+    ASSERT_NE(script::compiledWordByWord(), nullptr);
     const struct {
         const char* config;
         script::Direction direction;
@@ -121,7 +121,7 @@ TEST(PhraseTables, ConvertEveryDictionaryEntryAsOpenCCDoes) {
                 // The key alone, and the key in front of its own first value: a word and what
                 // follows it.
                 for (const std::string& text : {entry->Key(), entry->Key() + entry->GetDefault()}) {
-                    const std::u16string mine = script::builtInPhraseConverter()->convert(
+                    const std::u16string mine = script::compiledWordByWord()->convert(
                         utf8::decode(text).value(), d.direction);
                     const std::string expected = opencc->Convert(text);
                     ++checked;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/script_mapping.h"
 
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 #include "text/code_page_936.h"
 
 #include <gtest/gtest.h>
@@ -256,13 +256,13 @@ TEST(MapScript, KeepsCharactersOutsideTheCodePageInPlace) {
     for (const Word& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(script::mapByTable(c.text, c.direction), c.byTable);
-        const bool words = script::builtInPhraseConverter() != nullptr;
+        const bool words = script::compiledWordByWord() != nullptr;
         EXPECT_EQ(script::map(c.text, c.direction), words ? c.expected : c.byTable);
     }
 }
 
 TEST(MapScript, ChoosesCounterpartsByTheWord) {
-    if (script::builtInPhraseConverter() == nullptr)
+    if (script::compiledWordByWord() == nullptr)
         GTEST_SKIP() << "built without OpenCC: script::map is the table alone";
     for (const Word& w : kWords) {
         SCOPED_TRACE(w.name);
@@ -272,15 +272,15 @@ TEST(MapScript, ChoosesCounterpartsByTheWord) {
 }
 
 TEST(MapScript, ChoosesByTheWordBetweenSingleByteCharactersAndUnheldOnes) {
-    if (script::builtInPhraseConverter() == nullptr)
+    if (script::compiledWordByWord() == nullptr)
         GTEST_SKIP() << "built without OpenCC: script::map is the table alone";
     const std::u16string_view text(u"QQ头发\0理发\U0001F600干杯!\r\n后来台风", 18);
     EXPECT_EQ(script::map(text, ToTraditional),
               std::u16string_view(u"QQ頭髮\0理髮\U0001F600乾杯!\r\n後來颱風", 18));
 }
 
-// A phrase converter that gives fixed answers and records what it was asked.
-class FakePhrases final : public script::PhraseConverter {
+// A word-by-word conversion that gives fixed answers and records what it was asked.
+class FakePhrases final : public script::WordByWord {
   public:
     explicit FakePhrases(std::function<std::u16string(std::u16string_view)> answer)
         : answer_(std::move(answer)) {}
@@ -342,7 +342,7 @@ TEST(MapScriptWith, FallsBackToTheTableWhenTheConverterFailsAndSaysSo) {
     FakePhrases working([](std::u16string_view) { return std::u16string(u"頭髮 乾杯"); });
     struct Case {
         const char* name;
-        script::PhraseConverter* phrases;
+        script::WordByWord* phrases;
         std::u16string_view text;
         std::u16string_view expected;
         script::Mapping how;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/utf8.h"
+#include "text/tests/utf8_pieces.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@ namespace tessly::script {
 // A converter that reads a text word by word and may pick a character's counterpart by its
 // neighbours. It owes the one-for-one layout nothing: it may join, split or drop characters, and
 // may throw when it cannot convert at all (std::bad_alloc when memory runs out).
-class PhraseConverter {
+class WordByWord {
   public:
-    virtual ~PhraseConverter() = default;
+    virtual ~WordByWord() = default;
     // The text holds no NUL.
     virtual std::u16string convert(std::u16string_view text, Direction direction) = 0;
 };
@@ -21,17 +21,17 @@ class PhraseConverter {
 // The program's converter: OpenCC's Taiwan-standard conversion (s2tw.json, tw2s.json) over the
 // dictionaries compiled in at build time, or nullptr when the program is built without them. It
 // keeps nothing between calls, so any thread may call it at any time.
-PhraseConverter* builtInPhraseConverter();
+WordByWord* compiledWordByWord();
 
-// map with the given phrase converter (nullptr: the table alone). Every character takes the
+// map with the given word-by-word conversion (nullptr: the table alone). Every character takes the
 // converter's counterpart where its answer lines up one for one with the text and that counterpart
 // is a double-byte character of the code page, and the table's otherwise; when the converter
 // throws, the whole text takes the table's answer. `how`, when given, says which answered.
-std::u16string mapWith(PhraseConverter* phrases, std::u16string_view text, Direction direction,
+std::u16string mapWith(WordByWord* phrases, std::u16string_view text, Direction direction,
                        Mapping* how = nullptr);
 
 // mapWith, rewriting `text` itself: a long text needs no second copy for its result.
-void mapInPlace(PhraseConverter* phrases, std::u16string& text, Direction direction,
+void mapInPlace(WordByWord* phrases, std::u16string& text, Direction direction,
                 Mapping* how = nullptr);
 
 }  // namespace tessly::script

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "converter/phrase_converter.h"
 #include "converter/phrase_tables.h"
+#include "converter/word_by_word.h"
 
 namespace tessly::script {
 namespace {
 
 // The compiled tables are part of the program: nothing is read or parsed, and a direction's tries
 // are only touched (and paged in) on its first conversion.
-class BuiltInPhraseConverter final : public PhraseConverter {
+class CompiledWordByWord final : public WordByWord {
   public:
     std::u16string convert(std::u16string_view text, Direction direction) override {
         std::u16string out;
@@ -23,20 +23,20 @@ class BuiltInPhraseConverter final : public PhraseConverter {
   private:
     static constexpr std::size_t kShort = 64;
 
-    static const phrases::Converter& converter(Direction direction) {
+    static const phrases::Engine& converter(Direction direction) {
         if (direction == Direction::ToTraditional) {
-            static const phrases::Converter toTraditional(phrases::kToTraditional);
+            static const phrases::Engine toTraditional(phrases::kToTraditional);
             return toTraditional;
         }
-        static const phrases::Converter toSimplified(phrases::kToSimplified);
+        static const phrases::Engine toSimplified(phrases::kToSimplified);
         return toSimplified;
     }
 };
 
 }  // namespace
 
-PhraseConverter* builtInPhraseConverter() {
-    static BuiltInPhraseConverter converter;
+WordByWord* compiledWordByWord() {
+    static CompiledWordByWord converter;
     return &converter;
 }
 

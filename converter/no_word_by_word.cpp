@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "converter/phrase_converter.h"
+#include "converter/word_by_word.h"
 
 // Built without OpenCC's dictionaries: the character table answers alone.
 namespace tessly::script {
 
-PhraseConverter* builtInPhraseConverter() {
+WordByWord* compiledWordByWord() {
     return nullptr;
 }
 
