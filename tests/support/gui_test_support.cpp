@@ -2,8 +2,10 @@
 #include "tests/support/gui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
@@ -91,6 +93,19 @@ bool eventLoopEnds() {
     });
     watchdog.start(5000);
     return QApplication::exec() == 0 && !timedOut;
+}
+
+bool settle() {
+    QElapsedTimer clock;
+    clock.start();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    do {
+        // Deferred deletes wait for a return to the event loop, which a test never makes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            return true;
+    } while (clock.elapsed() < 5000);
+    return false;
 }
 
 }  // namespace tessly::testing

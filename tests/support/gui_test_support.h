@@ -97,6 +97,11 @@ class WorkerHold {
 // Runs the event loop; true if it ends by itself, as the program does, within 5 s.
 bool eventLoopEnds();
 
+// Lets the event loop deliver whatever is still queued (posted events, deferred deletes) until a
+// pass finds nothing to do, as the running program would after a test's last check; false if it
+// never comes to rest within 5 s.
+bool settle();
+
 }  // namespace tessly::testing
 
 // Failure messages show texts as text, not as code units.
