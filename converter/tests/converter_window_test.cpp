@@ -242,6 +242,37 @@ TEST_F(ConverterWindowTest, TypingOverTheSelectionStaysUndoableAndOneWriteBackIs
     EXPECT_EQ(box()->text(), QStringLiteral("abc"));
 }
 
+TEST_F(ConverterWindowTest, TypingAfterAWholeTextButtonIsAStepOfItsOwn) {
+    struct Case {
+        const char* button;
+        QString before;
+    };
+    const Case cases[] = {
+        {W::kToTraditional, QStringLiteral("头发 国家")},
+        {W::kToSimplified, QStringLiteral("頭髮 國家")},
+        {W::kClear, QStringLiteral("一 二")},
+    };
+    const QString typed = QStringLiteral(" hello world");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        box()->setFocus();
+        box()->selectAll();
+        testing::typeText(box(), c.before);  // typed, as a user would
+        click(c.button);
+        const QString written = box()->text();
+        testing::typeText(box(), typed);
+        ASSERT_EQ(box()->text(), written + typed);
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box()->text(), written);
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box()->text(), c.before);
+        QTest::keyClick(box(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(box()->text(), written);
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(box()->text(), written + typed);
+    }
+}
+
 TEST_F(ConverterWindowTest, CopyPutsTheBoxTextOnTheClipboardAsItIs) {
     click(W::kCopy);
     box()->setText(QStringLiteral("一\r\n二\r\n"));

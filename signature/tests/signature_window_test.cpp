@@ -15,6 +15,7 @@
 #include "desktop/boxes/text_job.h"
 #include "desktop/qt_text.h"
 #include "desktop/window/wait_cursor.h"
+#include "signature/signature_rules.h"
 #include "tests/support/gui_test_support.h"
 
 namespace tessly {
@@ -245,17 +246,73 @@ TEST_F(SignatureWindowTest, LongToTraditionalRunsBesideTheWindowAndWritesTheSame
         click(W::kToTraditional);
         EXPECT_TRUE(box()->isReadOnly());
         EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
-        // Meanwhile the window paints, and the box's buttons do nothing.
-        window.repaint();
-        for (const char* button :
-             {W::kAddSpaces, W::kAddSymbols, W::kToMartian, W::kCopy, W::kClear})
-            click(button);
+        window.repaint();  // meanwhile the window paints
+        expectShown(kLong);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
+    EXPECT_TRUE(box()->text() == qText(script::map(u16View(kLong), script::Direction::ToTraditional)));
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+    // Nothing of the conversion is left to deliver, and the window still answers.
+    EXPECT_TRUE(testing::settle());
+    click(W::kCopy);
+    EXPECT_EQ(desktop.clipboard.size(), 1);
+    EXPECT_TRUE(desktop.clipboard.last() == box()->text());
+}
+
+TEST_F(SignatureWindowTest, ClicksDuringALongConversionCountInTheOrderTheyCame) {
+    const QString traditional =
+        qText(script::map(u16View(kLong), script::Direction::ToTraditional));
+    const QString spaced = qText(signature::addSpaces(u16View(traditional)));
+    box()->setText(kLong);
+    {
+        testing::WorkerHold hold;
+        click(W::kToTraditional);
+        click(W::kCopy);
+        click(W::kAddSpaces);
+        click(W::kCopy);
+        click(W::kMore);  // the link acts at once
+        EXPECT_EQ(desktop.opened.size(), 1);
+        // Typing and pasting stay refused while the box is read-only.
+        testing::typeText(box(), QStringLiteral("typed"));
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keySequence(box(), QKeySequence::Paste);
         expectShown(kLong);
         EXPECT_TRUE(desktop.clipboard.isEmpty());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
-    expectShown(qText(script::map(u16View(kLong), script::Direction::ToTraditional)));
-    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return desktop.clipboard.size() == 2; }, kConversionWait));
+    EXPECT_TRUE(testing::settle());
+    EXPECT_EQ(desktop.clipboard.size(), 2);
+    EXPECT_TRUE(desktop.clipboard.first() == traditional);  // texts of megabytes: not printed
+    EXPECT_TRUE(desktop.clipboard.last() == spaced);
+    EXPECT_TRUE(box()->text() == spaced);
+    EXPECT_EQ(caption(W::kProfilePreview), kNotice);
+    QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box()->text() == traditional);
+}
+
+TEST_F(SignatureWindowTest, TypingAfterAWholeTextButtonIsAStepOfItsOwn) {
+    const QString before = QStringLiteral("个性签名");
+    const QString typed = QStringLiteral(" hello world");
+    for (const char* button : {W::kToTraditional, W::kAddSpaces, W::kAddSymbols, W::kToMartian,
+                               W::kClear}) {
+        SCOPED_TRACE(button);
+        box()->selectAll();
+        testing::typeText(box(), before);  // typed, as a user would
+        click(button);
+        const QString written = box()->text();
+        box()->end(false);
+        testing::typeText(box(), typed);
+        ASSERT_EQ(box()->text(), written + typed);
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+        expectShown(written);
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+        expectShown(before);
+        QTest::keyClick(box(), Qt::Key_Y, Qt::ControlModifier);
+        expectShown(written);
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        expectShown(written + typed);
+    }
 }
 
 TEST_F(SignatureWindowTest, ALongRestylingShowsTheWaitCursorWhileItWrites) {
