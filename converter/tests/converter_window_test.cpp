@@ -406,11 +406,10 @@ TEST_F(ConverterWindowTest, ClicksDuringALongConversionCountInTheOrderTheyCame) 
             EXPECT_EQ(box()->text(), text);
             EXPECT_TRUE(desktop.clipboard.isEmpty());
         }
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return desktop.clipboard.size() == c.clipboard.size() && !box()->isReadOnly(); },
-            kConversionWait));
+        // Done once the box is writable again: held clicks run as soon as a result is written.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
         EXPECT_TRUE(testing::settle());
-        EXPECT_EQ(desktop.clipboard.size(), c.clipboard.size());
+        ASSERT_EQ(desktop.clipboard.size(), c.clipboard.size());
         EXPECT_TRUE(desktop.clipboard == c.clipboard);  // texts of megabytes: not printed
         EXPECT_TRUE(box()->text() == c.box);
         QTest::keySequence(box(), QKeySequence::Undo);

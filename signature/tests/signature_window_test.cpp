@@ -279,10 +279,10 @@ TEST_F(SignatureWindowTest, ClicksDuringALongConversionCountInTheOrderTheyCame) 
         expectShown(kLong);
         EXPECT_TRUE(desktop.clipboard.isEmpty());
     }
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return desktop.clipboard.size() == 2; }, kConversionWait));
+    // Done once the box is writable again: held clicks run as soon as the result is written.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
     EXPECT_TRUE(testing::settle());
-    EXPECT_EQ(desktop.clipboard.size(), 2);
+    ASSERT_EQ(desktop.clipboard.size(), 2);
     EXPECT_TRUE(desktop.clipboard.first() == traditional);  // texts of megabytes: not printed
     EXPECT_TRUE(desktop.clipboard.last() == spaced);
     EXPECT_TRUE(box()->text() == spaced);
