@@ -102,7 +102,9 @@ bool settle() {
     do {
         // Deferred deletes wait for a return to the event loop, which a test never makes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+        // Timers are left out: a box's caret blinks for ever, and its repaint of a line of
+        // megabytes may take longer than the blink.
+        if (!dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers))
             return true;
     } while (clock.elapsed() < 5000);
     return false;

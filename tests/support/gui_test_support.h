@@ -97,9 +97,9 @@ class WorkerHold {
 // Runs the event loop; true if it ends by itself, as the program does, within 5 s.
 bool eventLoopEnds();
 
-// Lets the event loop deliver whatever is still queued (posted events, deferred deletes) until a
-// pass finds nothing to do, as the running program would after a test's last check; false if it
-// never comes to rest within 5 s.
+// Lets the event loop deliver whatever is still queued (posted events, deferred deletes, and what
+// their delivery queues in turn) until a pass finds nothing, as the running program would after a
+// test's last check; false if that takes more than 5 s. Timers are not waited for.
 bool settle();
 
 }  // namespace tessly::testing
