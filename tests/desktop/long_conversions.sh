@@ -25,8 +25,6 @@ offer_file() {
     HOLDER_PID=$!
     wait_for 20 "xclip does not offer $(basename "$1")" clipboard_holds_file "$1"
 }
-# A second click on one button lands away from the first, or the two would be a double-click.
-click_again() { click "$1" $(($2 + 6)) $(($3 + 4)); }
 
 launcher=$(window_titled "Tessly BY ZIZODODA")
 
@@ -36,55 +34,55 @@ python3 -c "import sys; sys.stdout.write('头发干了，国家发展，电脑�
 "$TESSLY_TEXT" simplified <"$work/lines.traditional" >"$work/lines.back"
 : >"$work/empty"
 
-click "$launcher" 322 315                           # 繁体字转换
+press "$launcher" Form1 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
 wait_for 10 "the converter did not take the focus" window_active "$converter"
 offer_file "$work/lines"
 xdotool key --window "$converter" ctrl+a ctrl+v
-click "$converter" 276 415                          # 复制: what was pasted
+press "$converter" Form8 复制                         # what was pasted
 expect_clipboard_file "$work/lines" "converter, paste"
-click "$converter" 170 415                          # 转繁体
-click_again "$converter" 276 415                    # 复制 at once
+press "$converter" Form8 转繁体
+press "$converter" Form8 复制 6                       # at once
 expect_clipboard_file "$work/lines.traditional" "converter, to traditional then copy"
-click "$converter" 65 415                           # 转简体
-click "$converter" 276 415                          # 复制 at once
+press "$converter" Form8 转简体
+press "$converter" Form8 复制                         # at once
 expect_clipboard_file "$work/lines.back" "converter, to simplified then copy"
 xdotool key --window "$converter" ctrl+z
-click_again "$converter" 276 415                    # 复制
+press "$converter" Form8 复制 6
 expect_clipboard_file "$work/lines.traditional" "converter, undo"
-click "$converter" 381 416                          # 清空
-click "$converter" 276 415                          # 复制
+press "$converter" Form8 清空
+press "$converter" Form8 复制
 expect_clipboard_file "$work/empty" "converter, clear"
 xdotool key --window "$converter" ctrl+z
-click "$converter" 65 415                           # 转简体 again
-click_again "$converter" 276 415                    # 复制 at once
+press "$converter" Form8 转简体                        # again
+press "$converter" Form8 复制 6                       # at once
 expect_clipboard_file "$work/lines.back" "converter, undo of the clear, then to simplified"
-click "$converter" 627 19                           # × hides it
+press "$converter" Form8 ×                          # hides it
 wait_for 10 "× did not hide the converter" window_gone "$converter"
 
 # 1,100,000 characters on one line, the signature box being a one-line box.
 python3 -c "import sys; sys.stdout.write('头发国家发展个性签名简体中文转换' * 73334)" >"$work/line"
 "$TESSLY_TEXT" traditional <"$work/line" >"$work/line.traditional"
 
-click "$launcher" 440 258                           # QQ签名美化
+press "$launcher" Form1 QQ签名美化
 signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
 wait_for 10 "the signature window did not take the focus" window_active "$signature"
 offer_file "$work/line"
 xdotool key --window "$signature" ctrl+a ctrl+v
-click "$signature" 328 200                          # 复制: what was pasted
+press "$signature" Form5 复制                         # what was pasted
 expect_clipboard_file "$work/line" "signature, paste"
-click "$signature" 232 152                          # 转繁体
-click_again "$signature" 328 200                    # 复制 at once
+press "$signature" Form5 转繁体
+press "$signature" Form5 复制 6                       # at once
 expect_clipboard_file "$work/line.traditional" "signature, to traditional then copy"
 xdotool key --window "$signature" ctrl+z
-click "$signature" 328 200                          # 复制
+press "$signature" Form5 复制
 expect_clipboard_file "$work/line" "signature, undo"
-click "$signature" 328 248                          # 清空
-click_again "$signature" 328 200                    # 复制
+press "$signature" Form5 清空
+press "$signature" Form5 复制 6
 expect_clipboard_file "$work/empty" "signature, clear"
 xdotool key --window "$signature" ctrl+z
-click "$signature" 232 152                          # 转繁体 again
-click "$signature" 328 200                          # 复制 at once
+press "$signature" Form5 转繁体                        # again
+press "$signature" Form5 复制                         # at once
 expect_clipboard_file "$work/line.traditional" "signature, undo of the clear, then to traditional"
 
 # Quit as a user would: the tool window, then the launcher.
