@@ -26,64 +26,55 @@ offer_file() {
     wait_for 20 "xclip does not offer $(basename "$1")" clipboard_holds_file "$1"
 }
 
-launcher=$(window_titled "Tessly BY ZIZODODA")
+# journey WINDOW FORM FILE BUTTON CONVERTED: pastes FILE, converts it with BUTTON and copies at
+# once, undoes the conversion, clears, undoes the clear and converts again; each copy must bring
+# the text the window should hold by then (CONVERTED, the filter's answer, after a conversion).
+# A press of 复制 right after another lands 6 px away, or the two would be a double-click.
+journey() {
+    local window=$1 form=$2 name
+    name="$form, $(basename "$3")"
+    offer_file "$3"
+    xdotool key --window "$window" ctrl+a ctrl+v
+    press "$window" "$form" 复制 6
+    expect_clipboard_file "$3" "$name, paste"
+    press "$window" "$form" "$4"
+    press "$window" "$form" 复制                         # at once
+    expect_clipboard_file "$5" "$name, $4 then copy"
+    xdotool key --window "$window" ctrl+z
+    press "$window" "$form" 复制 6
+    expect_clipboard_file "$3" "$name, undo"
+    press "$window" "$form" 清空
+    press "$window" "$form" 复制
+    expect_clipboard_file "$work/empty" "$name, clear"
+    xdotool key --window "$window" ctrl+z
+    press "$window" "$form" "$4"
+    press "$window" "$form" 复制 6                       # at once
+    expect_clipboard_file "$5" "$name, undo of the clear, then $4"
+}
 
-# 1,160,000 characters of Chinese in lines that end in CR LF, as the converter's box gives them.
+launcher=$(window_titled "Tessly BY ZIZODODA")
+: >"$work/empty"
+
+# 1,160,000 characters of Chinese in lines that end in CR LF, as the converter's box gives them;
+# converted both ways.
 python3 -c "import sys; sys.stdout.write('头发干了，国家发展，电脑网络，简体中文转换为繁体中文。\r\n' * 40000)" >"$work/lines"
 "$TESSLY_TEXT" traditional <"$work/lines" >"$work/lines.traditional"
 "$TESSLY_TEXT" simplified <"$work/lines.traditional" >"$work/lines.back"
-: >"$work/empty"
-
 press "$launcher" Form1 繁体字转换
 converter=$(window_titled "繁体字转换器 BY ZIZODODA")
 wait_for 10 "the converter did not take the focus" window_active "$converter"
-offer_file "$work/lines"
-xdotool key --window "$converter" ctrl+a ctrl+v
-press "$converter" Form8 复制                         # what was pasted
-expect_clipboard_file "$work/lines" "converter, paste"
-press "$converter" Form8 转繁体
-press "$converter" Form8 复制 6                       # at once
-expect_clipboard_file "$work/lines.traditional" "converter, to traditional then copy"
-press "$converter" Form8 转简体
-press "$converter" Form8 复制                         # at once
-expect_clipboard_file "$work/lines.back" "converter, to simplified then copy"
-xdotool key --window "$converter" ctrl+z
-press "$converter" Form8 复制 6
-expect_clipboard_file "$work/lines.traditional" "converter, undo"
-press "$converter" Form8 清空
-press "$converter" Form8 复制
-expect_clipboard_file "$work/empty" "converter, clear"
-xdotool key --window "$converter" ctrl+z
-press "$converter" Form8 转简体                        # again
-press "$converter" Form8 复制 6                       # at once
-expect_clipboard_file "$work/lines.back" "converter, undo of the clear, then to simplified"
+journey "$converter" Form8 "$work/lines" 转繁体 "$work/lines.traditional"
+journey "$converter" Form8 "$work/lines.traditional" 转简体 "$work/lines.back"
 press "$converter" Form8 ×                          # hides it
 wait_for 10 "× did not hide the converter" window_gone "$converter"
 
 # 1,100,000 characters on one line, the signature box being a one-line box.
 python3 -c "import sys; sys.stdout.write('头发国家发展个性签名简体中文转换' * 73334)" >"$work/line"
 "$TESSLY_TEXT" traditional <"$work/line" >"$work/line.traditional"
-
 press "$launcher" Form1 QQ签名美化
 signature=$(window_titled "QQ个性签名美化工具 BY ZIZODODA")
 wait_for 10 "the signature window did not take the focus" window_active "$signature"
-offer_file "$work/line"
-xdotool key --window "$signature" ctrl+a ctrl+v
-press "$signature" Form5 复制                         # what was pasted
-expect_clipboard_file "$work/line" "signature, paste"
-press "$signature" Form5 转繁体
-press "$signature" Form5 复制 6                       # at once
-expect_clipboard_file "$work/line.traditional" "signature, to traditional then copy"
-xdotool key --window "$signature" ctrl+z
-press "$signature" Form5 复制
-expect_clipboard_file "$work/line" "signature, undo"
-press "$signature" Form5 清空
-press "$signature" Form5 复制 6
-expect_clipboard_file "$work/empty" "signature, clear"
-xdotool key --window "$signature" ctrl+z
-press "$signature" Form5 转繁体                        # again
-press "$signature" Form5 复制                         # at once
-expect_clipboard_file "$work/line.traditional" "signature, undo of the clear, then to traditional"
+journey "$signature" Form5 "$work/line" 转繁体 "$work/line.traditional"
 
 # Quit as a user would: the tool window, then the launcher.
 wmctrl -i -c "$signature"
