@@ -252,24 +252,11 @@ TEST_F(ConverterWindowTest, TypingAfterAWholeTextButtonIsAStepOfItsOwn) {
         {W::kToSimplified, QStringLiteral("頭髮 國家")},
         {W::kClear, QStringLiteral("一 二")},
     };
-    const QString typed = QStringLiteral(" hello world");
+    const testing::EditedBox edited{box(), box()->viewport(), [this] { return box()->text(); }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        box()->setFocus();
-        box()->selectAll();
-        testing::typeText(box(), c.before);  // typed, as a user would
-        click(c.button);
-        const QString written = box()->text();
-        testing::typeText(box(), typed);
-        ASSERT_EQ(box()->text(), written + typed);
-        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(box()->text(), written);
-        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(box()->text(), c.before);
-        QTest::keyClick(box(), Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(box()->text(), written);
-        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(box()->text(), written + typed);
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, c.before, [&] { click(c.button); }, QStringLiteral(" hello world"));
     }
 }
 

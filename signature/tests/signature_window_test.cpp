@@ -292,26 +292,14 @@ TEST_F(SignatureWindowTest, ClicksDuringALongConversionCountInTheOrderTheyCame) 
 }
 
 TEST_F(SignatureWindowTest, TypingAfterAWholeTextButtonIsAStepOfItsOwn) {
-    const QString before = QStringLiteral("个性签名");
-    const QString typed = QStringLiteral(" hello world");
+    const testing::EditedBox edited{box(), box(), [this] { return box()->text(); }};
     for (const char* button : {W::kToTraditional, W::kAddSpaces, W::kAddSymbols, W::kToMartian,
                                W::kClear}) {
         SCOPED_TRACE(button);
-        box()->selectAll();
-        testing::typeText(box(), before);  // typed, as a user would
-        click(button);
-        const QString written = box()->text();
-        box()->end(false);
-        testing::typeText(box(), typed);
-        ASSERT_EQ(box()->text(), written + typed);
-        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
-        expectShown(written);
-        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
-        expectShown(before);
-        QTest::keyClick(box(), Qt::Key_Y, Qt::ControlModifier);
-        expectShown(written);
-        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        expectShown(written + typed);
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, QStringLiteral("个性签名"), [&] { click(button); },
+            QStringLiteral(" hello world"));
+        expectShown(box()->text());  // the previews follow every step
     }
 }
 

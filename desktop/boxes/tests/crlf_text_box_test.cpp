@@ -81,52 +81,15 @@ TEST(CrLfTextBox, ReplacingTheWholeTextIsOneStepThatUndoTakesBack) {
 }
 
 TEST(CrLfTextBox, TypingAfterAWholeTextWriteIsAStepOfItsOwn) {
-    using Walk = void (*)(CrLfTextBox&);
-    struct Route {
-        const char* name;
-        Walk undo;
-        Walk redo;
-    };
-    const Route routes[] = {
-        {"Ctrl+Z, Ctrl+Shift+Z",
-         [](CrLfTextBox& b) { QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier); },
-         [](CrLfTextBox& b) {
-             QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-         }},
-        {"Ctrl+Z, Ctrl+Y",
-         [](CrLfTextBox& b) { QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier); },
-         [](CrLfTextBox& b) { QTest::keyClick(&b, Qt::Key_Y, Qt::ControlModifier); }},
-        {"the context menu",
-         [](CrLfTextBox& b) { EXPECT_TRUE(testing::chooseFromContextMenu(b.viewport(), "Undo")); },
-         [](CrLfTextBox& b) {
-             EXPECT_TRUE(testing::chooseFromContextMenu(b.viewport(), "Redo"));
-         }},
-    };
-    const QString before = QStringLiteral("国家 个人");
-    const QString typed = QStringLiteral(" hello world");
     CrLfTextBox box(nullptr);
     box.show();
     box.setFocus();
+    const testing::EditedBox edited{&box, box.viewport(), [&box] { return box.text(); }};
     for (const QString& written : {QStringLiteral("國家\r\n個人"), QString()}) {
-        for (const Route& route : routes) {
-            SCOPED_TRACE(route.name);
-            SCOPED_TRACE(written.isEmpty() ? "emptied" : "rewritten");
-            box.setText(QStringLiteral("prompt"));
-            box.selectAll();
-            testing::typeText(&box, before);  // typed over the selection, as a user would
-            box.replaceText(written);
-            box.moveCursor(QTextCursor::End);
-            QTest::keyClicks(&box, typed);
-            ASSERT_EQ(box.text(), written + typed);
-            route.undo(box);
-            EXPECT_EQ(box.text(), written);
-            route.undo(box);
-            EXPECT_EQ(box.text(), before);
-            route.redo(box);
-            EXPECT_EQ(box.text(), written);
-            route.redo(box);
-            EXPECT_EQ(box.text(), written + typed);
-        }
+        SCOPED_TRACE(written.isEmpty() ? "emptied" : "rewritten");
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, QStringLiteral("国家 个人"), [&] { box.replaceText(written); },
+            QStringLiteral(" hello world"));
     }
 }
 

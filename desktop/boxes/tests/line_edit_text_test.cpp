@@ -42,49 +42,16 @@ TEST(ReplaceWholeText, IsOneStepThatUndoTakesBack) {
 }
 
 TEST(ReplaceWholeText, TypingAfterItIsAStepOfItsOwn) {
-    using Walk = void (*)(QLineEdit&);
-    struct Route {
-        const char* name;
-        Walk undo;
-        Walk redo;
-    };
-    const Route routes[] = {
-        {"Ctrl+Z, Ctrl+Shift+Z",
-         [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier); },
-         [](QLineEdit& b) {
-             QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-         }},
-        {"Ctrl+Z, Ctrl+Y", [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier); },
-         [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Y, Qt::ControlModifier); }},
-        {"the context menu",
-         [](QLineEdit& b) { EXPECT_TRUE(testing::chooseFromContextMenu(&b, "Undo")); },
-         [](QLineEdit& b) { EXPECT_TRUE(testing::chooseFromContextMenu(&b, "Redo")); }},
-    };
-    const QString before = QStringLiteral("个性签名");
-    const QString typed = QStringLiteral(" hello world");
     // The windows' own one-line box, with its keys and its context menu.
     OneLineBox box(nullptr);
     box.show();
     box.setFocus();
+    const testing::EditedBox edited{&box, &box, [&box] { return box.text(); }};
     for (const QString& written : {QStringLiteral("個性簽名"), QString()}) {
-        for (const Route& route : routes) {
-            SCOPED_TRACE(route.name);
-            SCOPED_TRACE(written.isEmpty() ? "emptied" : "rewritten");
-            box.setText(QString());
-            testing::typeText(&box, before);  // typed, as a user would
-            replaceWholeText(&box, written);
-            box.end(false);
-            QTest::keyClicks(&box, typed);
-            ASSERT_EQ(box.text(), written + typed);
-            route.undo(box);
-            EXPECT_EQ(box.text(), written);
-            route.undo(box);
-            EXPECT_EQ(box.text(), before);
-            route.redo(box);
-            EXPECT_EQ(box.text(), written);
-            route.redo(box);
-            EXPECT_EQ(box.text(), written + typed);
-        }
+        SCOPED_TRACE(written.isEmpty() ? "emptied" : "rewritten");
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, QStringLiteral("个性签名"), [&] { replaceWholeText(&box, written); },
+            QStringLiteral(" hello world"));
     }
 }
 
