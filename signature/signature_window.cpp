@@ -76,7 +76,9 @@ void SignatureWindow::addSymbols() {
 void SignatureWindow::toTraditional() {
     conversion_->rewrite(
         box_->text(),
-        [](std::u16string_view text) { return script::map(text, script::Direction::ToTraditional); },
+        [](std::u16string_view text) {
+            return script::map(text, script::Direction::ToTraditional);
+        },
         [box = box_](const QString& result) { replaceWholeText(box, result); });
 }
 

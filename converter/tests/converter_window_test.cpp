@@ -453,7 +453,10 @@ struct CloseWay {
     void (*close)(ConverterWindow*);
 };
 const CloseWay kCloseWays[] = {
-    {"the close glyph", [](ConverterWindow* c) { clickAt(c, {627, 19}); }},  // × reaches past
+    {"the close glyph",
+     [](ConverterWindow* c) {
+         clickAt(c, {627, 19});
+     }},  // × reaches past
     {"the window manager's close", [](ConverterWindow* c) { c->close(); }},
 };
 

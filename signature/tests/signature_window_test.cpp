@@ -250,7 +250,8 @@ TEST_F(SignatureWindowTest, LongToTraditionalRunsBesideTheWindowAndWritesTheSame
         expectShown(kLong);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
-    EXPECT_TRUE(box()->text() == qText(script::map(u16View(kLong), script::Direction::ToTraditional)));
+    EXPECT_TRUE(box()->text() ==
+                qText(script::map(u16View(kLong), script::Direction::ToTraditional)));
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
     // Nothing of the conversion is left to deliver, and the window still answers.
     EXPECT_TRUE(testing::settle());
@@ -293,8 +294,8 @@ TEST_F(SignatureWindowTest, ClicksDuringALongConversionCountInTheOrderTheyCame) 
 
 TEST_F(SignatureWindowTest, TypingAfterAWholeTextButtonIsAStepOfItsOwn) {
     const testing::EditedBox edited{box(), box(), [this] { return box()->text(); }};
-    for (const char* button : {W::kToTraditional, W::kAddSpaces, W::kAddSymbols, W::kToMartian,
-                               W::kClear}) {
+    for (const char* button :
+         {W::kToTraditional, W::kAddSpaces, W::kAddSymbols, W::kToMartian, W::kClear}) {
         SCOPED_TRACE(button);
         testing::expectTypingAfterAWriteIsAStep(
             edited, QStringLiteral("个性签名"), [&] { click(button); },

@@ -128,14 +128,13 @@ TEST_F(TextJobTest, ALongRewriteEndsOnceAndLeavesNothingBehind) {
 
     // The window still answers: the next rewrite, short or long, is written once too.
     job->run(
-        QStringLiteral("de"), true, [](const QString& t) { return t.toUpper(); },
-        recordingWrite());
+        QStringLiteral("de"), true, [](const QString& t) { return t.toUpper(); }, recordingWrite());
     job->run(QStringLiteral("fg"), false, gatedWork(), recordingWrite());
     go.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !job->running(); }));
     EXPECT_TRUE(testing::settle());
-    EXPECT_EQ(written, (QStringList{QStringLiteral("ABC"), QStringLiteral("DE"),
-                                    QStringLiteral("FG")}));
+    EXPECT_EQ(written,
+              (QStringList{QStringLiteral("ABC"), QStringLiteral("DE"), QStringLiteral("FG")}));
 }
 
 TEST_F(TextJobTest, ActionsHeldDuringALongRewriteRunAfterItsResultInTheirOrder) {
