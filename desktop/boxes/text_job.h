@@ -58,6 +58,7 @@ class TextJob final : public QObject {
     // Rewrites a box's whole text by the core through `run`, at once or on a worker thread by its
     // length, and hands the result to `write`.
     void rewrite(const QString& text, CoreRewrite core, Write write);
+
     // Carries out `action` (what a click on one of the box's buttons does) at once when no long
     // rewrite is under way, and otherwise right after its result is written: the actions held
     // meanwhile run in the order they came, each as if the rewrite had been instant. One that
