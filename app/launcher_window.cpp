@@ -30,16 +30,23 @@ LauncherWindow::LauncherWindow(DesktopServices& desktop)
     addHotSpots(kHotSpots);
 }
 
+std::array<QWidget*, 7> LauncherWindow::tools() const {
+    return {groupNames_, profileArt_, nickname_, signature_, symbols_, couples_, converter_};
+}
+
 // Tool windows have no owner, so the launcher disposes of those still loaded (a hidden converter,
 // say) when the program ends.
 LauncherWindow::~LauncherWindow() {
-    delete groupNames_.data();
-    delete profileArt_.data();
-    delete nickname_.data();
-    delete signature_.data();
-    delete symbols_.data();
-    delete couples_.data();
-    delete converter_.data();
+    for (QWidget* tool : tools())
+        delete tool;
+}
+
+void LauncherWindow::closeEvent(QCloseEvent* event) {
+    for (QWidget* tool : tools()) {
+        if (tool && tool->isVisible() && tool->isMinimized())
+            showWindow(tool);
+    }
+    SkinnedWindow::closeEvent(event);
 }
 
 template <class Tool>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 
 #include "desktop/services/desktop_services.h"
 #include "desktop/window/skinned_window.h"
@@ -35,6 +36,11 @@ class LauncherWindow final : public SkinnedWindow {
     explicit LauncherWindow(DesktopServices& desktop);
     ~LauncherWindow() override;
 
+  protected:
+    // Tool windows have no taskbar button, so once the launcher is gone nothing could bring a
+    // minimised one back: closing the launcher shows each of them again, with its text.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void showGroupNames();
     void showProfileArt();
@@ -44,6 +50,9 @@ class LauncherWindow final : public SkinnedWindow {
     void showCouples();
     void showConverter();
     void openSite();
+
+    // Every tool window, null where it is not loaded.
+    std::array<QWidget*, 7> tools() const;
 
     // Creates the tool if it does not exist (again), then shows it.
     template <class Tool>

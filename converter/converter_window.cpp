@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/converter_window.h"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,21 +29,25 @@ ConverterWindow::ConverterWindow(DesktopServices& desktop)
     box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    // A long conversion's busy bar runs along the bottom of the text area.
+    conversion_ = new TextJob(this, box_, {28, 376, 589, 6});
+
+    // The box's buttons take their turn after a long conversion; the window's own act at once.
     // The × hot spot reaches past the right edge; the window clips it to its inside part.
     using W = ConverterWindow;
-    static constexpr HotSpotRow<W> kHotSpots[] = {
+    static constexpr HotSpotRow<W> kBoxButtons[] = {
         {kToSimplified, {25, 399, 81, 33}, u"转简体", &W::toSimplified},
         {kToTraditional, {130, 399, 81, 33}, u"转繁体", &W::toTraditional},
         {kCopy, {236, 399, 81, 33}, u"复制", &W::copyText},
         {kClear, {341, 400, 81, 33}, u"清空", &W::clearText},
+    };
+    addHotSpots(kBoxButtons, conversion_);
+    static constexpr HotSpotRow<W> kWindowButtons[] = {
         {kSite, {490, 397, 149, 47}, u"ZIzododa", &W::openSite},
         {kMinimise, {571, 1, 32, 23}, u"\u2212", &W::minimise},
         {kHide, {614, 3, 81, 33}, u"\u00D7", &W::hideConverter},
     };
-    addHotSpots(kHotSpots);
-
-    // A long conversion's busy bar runs along the bottom of the text area.
-    conversion_ = new TextJob(this, box_, {28, 376, 589, 6});
+    addHotSpots(kWindowButtons);
 
     box_->installEventFilter(this);
     load();
@@ -72,6 +77,11 @@ bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
     return SkinnedWindow::eventFilter(watched, event);
 }
 
+void ConverterWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hideConverter();
+}
+
 void ConverterWindow::mousePressEvent(QMouseEvent* event) {
     // Presses on the hot spots and the box go to them; this is the bare skin.
     if (event->button() == Qt::LeftButton && event->position().y() < kTitleStripHeight &&
@@ -82,10 +92,6 @@ void ConverterWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void ConverterWindow::convert(script::Direction direction) {
-    // While a long conversion runs, the box's buttons do nothing: its result is what they would
-    // act on, and the user sees the window busy.
-    if (conversion_->running())
-        return;
     conversion_->rewrite(
         box_->text(),
         [direction](std::u16string_view text) { return script::map(text, direction); },
@@ -101,15 +107,12 @@ void ConverterWindow::toTraditional() {
 }
 
 void ConverterWindow::copyText() {
-    if (conversion_->running())
-        return;
     desktop_.replaceClipboardText(box_->text());
     showCopied(kCopy);
 }
 
 void ConverterWindow::clearText() {
-    if (!conversion_->running())
-        box_->replaceText(QString());
+    box_->replaceText(QString());
 }
 
 void ConverterWindow::openSite() {

@@ -10,8 +10,9 @@
 namespace tessly {
 
 // The script converter: a frameless window with one large box whose whole text turns into
-// simplified or traditional Chinese. Its close glyph only hides it, so the text waits for the next
-// time the launcher shows it.
+// simplified or traditional Chinese. It is never unloaded: its close glyph and any other close
+// (the window manager's, Alt+F4) only hide it, so the text waits for the next time the launcher
+// shows it.
 class ConverterWindow final : public SkinnedWindow {
     Q_OBJECT
   public:
@@ -29,6 +30,7 @@ class ConverterWindow final : public SkinnedWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:

@@ -41,7 +41,8 @@ ProfileArtWindow::ProfileArtWindow(DesktopServices& desktop)
 }
 
 void ProfileArtWindow::placeArt(std::size_t screenIndex) {
-    box_->setText(qText(art::placed(art::kTemplates[screenIndex])));
+    // A step that Undo takes back: a template clicked by mistake must not cost the user's own art.
+    box_->replaceText(qText(art::placed(art::kTemplates[screenIndex])));
 }
 
 void ProfileArtWindow::copyText() {

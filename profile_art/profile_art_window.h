@@ -26,7 +26,8 @@ class ProfileArtWindow final : public SkinnedWindow {
     explicit ProfileArtWindow(DesktopServices& desktop);
 
   private:
-    // Replaces the box's whole text with the art of the button at that place on the screen.
+    // Replaces the box's whole text with the art of the button at that place on the screen, as one
+    // undoable step.
     void placeArt(std::size_t screenIndex);
     void copyText();
     void openGallery();

@@ -29,19 +29,24 @@ SignatureWindow::SignatureWindow(DesktopServices& desktop)
     chatPreview_ = addControl<WrappedLabel>(kChatPreview, {77, 21, 292, 12});
     profilePreview_ = addControl<WrappedLabel>(kProfilePreview, {96, 200, 169, 36});
 
+    // A long conversion's busy bar runs under the input frame.
+    conversion_ = new TextJob(this, box_, {9, 130, 353, 5});
+
+    // The box's buttons take their turn after a long conversion; the link acts at once.
     using W = SignatureWindow;
-    static constexpr HotSpotRow<W> kHotSpots[] = {
+    static constexpr HotSpotRow<W> kBoxButtons[] = {
         {kAddSpaces, {8, 136, 73, 33}, u"加空格", &W::addSpaces},
         {kAddSymbols, {96, 136, 81, 33}, u"加符号", &W::addSymbols},
         {kToTraditional, {192, 136, 81, 33}, u"转繁体", &W::toTraditional},
         {kToMartian, {288, 136, 81, 33}, u"转火星", &W::toMartian},
         {kCopy, {288, 184, 81, 33}, u"复制", &W::copyText},
         {kClear, {288, 232, 81, 33}, u"清空", &W::clearText},
+    };
+    addHotSpots(kBoxButtons, conversion_);
+    static constexpr HotSpotRow<W> kLink[] = {
         {kMore, {96, 288, 281, 33}, u"2011最经典的个性签名，请点击这里", &W::openMore},
     };
-    addHotSpots(kHotSpots);
-    // A long conversion's busy bar runs under the input frame.
-    conversion_ = new TextJob(this, box_, {9, 130, 353, 5});
+    addHotSpots(kLink);
 
     // Writing the box with the text it already holds is no change: the line edit stays silent, so
     // a copy notice survives a restyling that alters nothing.
@@ -55,10 +60,6 @@ void SignatureWindow::mirror() {
 }
 
 void SignatureWindow::restyle(std::u16string (*rule)(std::u16string_view)) {
-    // While a long conversion runs, the box's buttons do nothing: its result is what they would
-    // act on, and the user sees the window busy.
-    if (conversion_->running())
-        return;
     const QString text = box_->text();
     WaitCursor wait(this, text.size() > kLongBoxWrite);
     replaceWholeText(box_, qText(rule(u16View(text))));
@@ -73,13 +74,12 @@ void SignatureWindow::addSymbols() {
 }
 
 void SignatureWindow::toTraditional() {
-    if (!conversion_->running())
-        conversion_->rewrite(
-            box_->text(),
-            [](std::u16string_view text) {
-                return script::map(text, script::Direction::ToTraditional);
-            },
-            [box = box_](const QString& result) { replaceWholeText(box, result); });
+    conversion_->rewrite(
+        box_->text(),
+        [](std::u16string_view text) {
+            return script::map(text, script::Direction::ToTraditional);
+        },
+        [box = box_](const QString& result) { replaceWholeText(box, result); });
 }
 
 void SignatureWindow::toMartian() {
@@ -87,15 +87,11 @@ void SignatureWindow::toMartian() {
 }
 
 void SignatureWindow::copyText() {
-    if (conversion_->running())
-        return;
     desktop_.replaceClipboardText(box_->text());
     profilePreview_->setText(QStringLiteral("QQ签名已复制、请在QQ中粘贴"));
 }
 
 void SignatureWindow::clearText() {
-    if (conversion_->running())
-        return;
     replaceWholeText(box_, QString());
     // Explicitly, so that a copy notice goes even when the box was empty already.
     chatPreview_->setText(QString());

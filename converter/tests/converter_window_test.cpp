@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "app/launcher_window.h"
 #include "desktop/boxes/crlf_text_box.h"
@@ -241,6 +242,24 @@ TEST_F(ConverterWindowTest, TypingOverTheSelectionStaysUndoableAndOneWriteBackIs
     EXPECT_EQ(box()->text(), QStringLiteral("abc"));
 }
 
+TEST_F(ConverterWindowTest, TypingAfterAWholeTextButtonIsAStepOfItsOwn) {
+    struct Case {
+        const char* button;
+        QString before;
+    };
+    const Case cases[] = {
+        {W::kToTraditional, QStringLiteral("头发 国家")},
+        {W::kToSimplified, QStringLiteral("頭髮 國家")},
+        {W::kClear, QStringLiteral("一 二")},
+    };
+    const testing::EditedBox edited{box(), box()->viewport(), [this] { return box()->text(); }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, c.before, [&] { click(c.button); }, QStringLiteral(" hello world"));
+    }
+}
+
 TEST_F(ConverterWindowTest, CopyPutsTheBoxTextOnTheClipboardAsItIs) {
     click(W::kCopy);
     box()->setText(QStringLiteral("一\r\n二\r\n"));
@@ -308,30 +327,101 @@ TEST_F(ConverterWindowTest, LongConversionLeavesTheWindowAnsweringAndWritesTheSa
     EXPECT_TRUE(box()->isReadOnly());
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
 
-    // The window answers meanwhile: timers fire, it paints, and clicks on the box's buttons do
-    // nothing until the result is written.
+    // The window answers meanwhile: timers fire, it paints.
     int ticks = 0;
     QTimer timer;
     timer.callOnTimeout([&] { ++ticks; });
     timer.start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
     window.repaint();
-    for (const char* button : {W::kToSimplified, W::kToTraditional, W::kClear, W::kCopy})
-        click(button);
     EXPECT_EQ(box()->text(), text);
-    EXPECT_TRUE(desktop.clipboard.isEmpty());
 
     hold.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
     EXPECT_EQ(box()->text(), mapped(text, script::Direction::ToTraditional));
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
-    click(W::kCopy);
-    EXPECT_EQ(desktop.clipboardText(), box()->text());
 
     // And back, on a worker again, to what the mapping gives at once.
     convert(W::kToSimplified);
     EXPECT_EQ(box()->text(), mapped(mapped(text, script::Direction::ToTraditional),
                                     script::Direction::ToSimplified));
+
+    // Nothing of the two conversions is left to deliver, and the window still answers.
+    EXPECT_TRUE(testing::settle());
+    click(W::kCopy);
+    EXPECT_EQ(desktop.clipboard, QStringList{box()->text()});
+}
+
+TEST_F(ConverterWindowTest, ClicksDuringALongConversionCountInTheOrderTheyCame) {
+    const QString text = longText();
+    const QString traditional = mapped(text, script::Direction::ToTraditional);
+    const QString backAgain = mapped(traditional, script::Direction::ToSimplified);
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicksMeanwhile;
+        QStringList clipboard;
+        QString box;
+        QString afterUndo;  // one Ctrl+Z after it all
+    };
+    const Case cases[] = {
+        {"copy, then clear", {W::kCopy, W::kClear}, {traditional}, QString(), traditional},
+        {"back again, then copy",
+         {W::kToSimplified, W::kCopy},
+         {backAgain},
+         backAgain,
+         traditional},
+        {"copy, back again, copy",
+         {W::kCopy, W::kToSimplified, W::kCopy},
+         {traditional, backAgain},
+         backAgain,
+         traditional},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.clipboard.clear();
+        box()->setText(text);
+        {
+            testing::WorkerHold hold;  // the conversion waits until every click has come
+            click(W::kToTraditional);
+            for (const char* button : c.clicksMeanwhile)
+                click(button);
+            // Typing and pasting stay refused while the box is read-only.
+            testing::typeText(box(), QStringLiteral("typed"));
+            QApplication::clipboard()->setText(QStringLiteral("pasted"));
+            QTest::keySequence(box(), QKeySequence::Paste);
+            EXPECT_TRUE(box()->isReadOnly());
+            EXPECT_EQ(box()->text(), text);
+            EXPECT_TRUE(desktop.clipboard.isEmpty());
+        }
+        // Done once the box is writable again: held clicks run as soon as a result is written.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
+        EXPECT_TRUE(testing::settle());
+        ASSERT_EQ(desktop.clipboard.size(), c.clipboard.size());
+        EXPECT_TRUE(desktop.clipboard == c.clipboard);  // texts of megabytes: not printed
+        EXPECT_TRUE(box()->text() == c.box);
+        QTest::keySequence(box(), QKeySequence::Undo);
+        EXPECT_TRUE(box()->text() == c.afterUndo);
+    }
+}
+
+TEST_F(ConverterWindowTest, TheWindowsOwnButtonsActAtOnceDuringALongConversion) {
+    const QString text = longText();
+    box()->setText(text);
+    {
+        testing::WorkerHold hold;
+        click(W::kToTraditional);
+        click(W::kSite);
+        EXPECT_EQ(desktop.opened.size(), 1);
+        click(W::kMinimise);
+        EXPECT_TRUE(window.isMinimized());
+        showWindow(&window);
+        clickAt(&window, {627, 19});  // the inside part of ×
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(box()->isReadOnly());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
+    EXPECT_TRUE(testing::settle());
+    EXPECT_TRUE(box()->text() == mapped(text, script::Direction::ToTraditional));
 }
 
 // Through the launcher, as the user reaches the converter.
@@ -356,51 +446,82 @@ class ConverterFromLauncherTest : public ::testing::Test {
     LauncherWindow launcher;
 };
 
-TEST_F(ConverterFromLauncherTest, CloseGlyphHidesAndTheLauncherShowsTheSameText) {
+// Either way of closing: the × glyph, or the window manager's close (its button, Alt+F4), which
+// reaches the window as a close event.
+struct CloseWay {
+    const char* name;
+    void (*close)(ConverterWindow*);
+};
+const CloseWay kCloseWays[] = {
+    {"the close glyph",
+     [](ConverterWindow* c) {
+         clickAt(c, {627, 19});
+     }},  // × reaches past
+    {"the window manager's close", [](ConverterWindow* c) { c->close(); }},
+};
+
+TEST_F(ConverterFromLauncherTest, AnyCloseHidesAndTheLauncherShowsTheSameText) {
+    for (const CloseWay& way : kCloseWays) {
+        SCOPED_TRACE(way.name);
+        ConverterWindow* converter = open();
+        ASSERT_NE(converter, nullptr);
+        QPointer<ConverterWindow> watched(converter);
+        auto* box = control<CrLfTextBox>(converter, W::kBox);
+        box->setText(QStringLiteral("一\r\n二"));
+        way.close(converter);
+        EXPECT_FALSE(converter->isVisible());
+        EXPECT_TRUE(testing::settle());
+        ASSERT_FALSE(watched.isNull());
+        EXPECT_EQ(open(), converter);
+        EXPECT_TRUE(converter->isVisible());
+        EXPECT_EQ(box->text(), QStringLiteral("一\r\n二"));
+
+        // 清空 is for good: hiding and showing again does not bring the prompt back.
+        clickAt(converter, centreOf(converter, W::kClear));
+        way.close(converter);
+        EXPECT_EQ(open(), converter);
+        EXPECT_EQ(box->text(), QString());
+    }
+}
+
+TEST_F(ConverterFromLauncherTest, ClosedDuringALongConversionTheResultIsKept) {
+    const QString text = longText();
+    for (const CloseWay& way : kCloseWays) {
+        SCOPED_TRACE(way.name);
+        ConverterWindow* converter = open();
+        ASSERT_NE(converter, nullptr);
+        auto* box = control<CrLfTextBox>(converter, W::kBox);
+        box->setText(text);
+        {
+            // Hidden: the result is written all the same, and shows when the window comes back.
+            testing::WorkerHold hold;
+            clickAt(converter, centreOf(converter, W::kToTraditional));
+            way.close(converter);
+            EXPECT_FALSE(converter->isVisible());
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isReadOnly(); }, kConversionWait));
+        EXPECT_TRUE(testing::settle());
+        EXPECT_EQ(open(), converter);
+        EXPECT_TRUE(box->text() == mapped(text, script::Direction::ToTraditional));
+    }
+}
+
+TEST_F(ConverterFromLauncherTest, ClosingTheLauncherBringsMinimisedToolsBack) {
     ConverterWindow* converter = open();
     ASSERT_NE(converter, nullptr);
     auto* box = control<CrLfTextBox>(converter, W::kBox);
     box->setText(QStringLiteral("一\r\n二"));
-    clickAt(converter, {627, 19});  // the inside part of "×", which reaches past the edge
-    EXPECT_FALSE(converter->isVisible());
-    EXPECT_EQ(open(), converter);
-    EXPECT_TRUE(converter->isVisible());
-    EXPECT_EQ(box->text(), QStringLiteral("一\r\n二"));
-
-    // 清空 is for good: hiding and showing again does not bring the prompt back.
-    clickAt(converter, centreOf(converter, W::kClear));
-    clickAt(converter, {627, 19});
-    EXPECT_EQ(open(), converter);
-    EXPECT_EQ(box->text(), QString());
-}
-
-TEST_F(ConverterFromLauncherTest, HiddenOrClosedDuringALongConversion) {
-    const QString text = longText();
-    ConverterWindow* converter = open();
-    ASSERT_NE(converter, nullptr);
-    auto* box = control<CrLfTextBox>(converter, W::kBox);
-    box->setText(text);
-    {
-        // Hidden: the result is written all the same, and shows when the window comes back.
-        testing::WorkerHold hold;
-        clickAt(converter, centreOf(converter, W::kToTraditional));
-        clickAt(converter, {627, 19});
-        EXPECT_FALSE(converter->isVisible());
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isReadOnly(); }, kConversionWait));
-    EXPECT_EQ(open(), converter);
-    EXPECT_EQ(box->text(), mapped(text, script::Direction::ToTraditional));
-
-    // Closed (the window goes): the result that comes after it is dropped, and nothing is left.
-    QPointer<ConverterWindow> watched(converter);
-    {
-        testing::WorkerHold hold;
-        clickAt(converter, centreOf(converter, W::kToSimplified));
-        converter->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
-    }
-    TextJob::workers().waitForDone();
-    QCoreApplication::processEvents();
+    clickAt(converter, centreOf(converter, W::kMinimise));
+    ASSERT_TRUE(converter->isMinimized());
+    QTimer::singleShot(0, &launcher, [&] {
+        launcher.close();
+        // Back on screen with its text, and the program goes on while it is there.
+        EXPECT_FALSE(converter->isMinimized());
+        EXPECT_TRUE(converter->isVisible());
+        EXPECT_EQ(box->text(), QStringLiteral("一\r\n二"));
+        QTimer::singleShot(0, converter, [converter] { converter->close(); });
+    });
+    EXPECT_TRUE(testing::eventLoopEnds());
 }
 
 TEST_F(ConverterFromLauncherTest, ProgramEndsWhenOnlyTheHiddenConverterIsLeft) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "desktop/boxes/pasted_text.h"
+#include "desktop/boxes/redo_key.h"
 
 namespace tessly {
 
@@ -60,9 +61,18 @@ void CrLfTextBox::replaceText(const QString& text) {
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
     cursor.endEditBlock();
+    // Qt merges a typed character into the step before it while the document counts as modified
+    // since its last clean point; making the write that point gives the typing a step of its own.
+    document()->setModified(false);
 }
 
 void CrLfTextBox::keyPressEvent(QKeyEvent* event) {
+    if (isRedoKey(event)) {
+        if (!isReadOnly())
+            redo();
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::ShiftModifier && !isReadOnly()) {
         textCursor().insertBlock();

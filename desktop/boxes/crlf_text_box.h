@@ -20,11 +20,13 @@ class CrLfTextBox : public QPlainTextEdit {
     // Sets the text as the box's designed contents, with no undo history.
     void setText(const QString& text);
     // Replaces the whole text as one step that Undo (Ctrl+Z, the context menu) takes back; the
-    // history before it goes. Writing the text the box holds already changes nothing.
+    // history before it goes, and typing after it is a step of its own. Writing the text the box
+    // holds already changes nothing.
     void replaceText(const QString& text);
 
   protected:
     // Shift+Enter is a line break like Enter (Qt would insert U+2028, which QQ shows as no break).
+    // Ctrl+Shift+Z and Ctrl+Y both redo.
     void keyPressEvent(QKeyEvent* event) override;
 
     // Every paste and drop (keys, context menu, middle click, drop) reads its text here, by one

@@ -11,7 +11,9 @@
 #include <QMimeData>
 #include <QStyleHints>
 
+#include "desktop/boxes/line_edit_text.h"
 #include "desktop/boxes/pasted_text.h"
+#include "desktop/boxes/redo_key.h"
 
 namespace tessly {
 namespace {
@@ -54,9 +56,9 @@ QString OneLineBox::admitted(const QString& text) const {
 void OneLineBox::paste(const QString& text) {
     if (isReadOnly() || text.isEmpty())
         return;
-    endUndoStep();
+    endUndoStep(this);
     insert(admitted(text));
-    endUndoStep();
+    endUndoStep(this);
 }
 
 void OneLineBox::pasteFrom(QClipboard::Mode mode) {
@@ -67,17 +69,13 @@ void OneLineBox::pasteFrom(QClipboard::Mode mode) {
         sayClipboardDidNotAnswer(this);
 }
 
-void OneLineBox::endUndoStep() {
-    // QLineEdit offers no call for it, but any move of the cursor ends the step; a selection about
-    // to be replaced ends it by itself.
-    if (hasSelectedText() || text().isEmpty())
-        return;
-    const int at = cursorPosition();
-    setCursorPosition(at > 0 ? at - 1 : at + 1);
-    setCursorPosition(at);
-}
-
 void OneLineBox::keyPressEvent(QKeyEvent* event) {
+    if (isRedoKey(event)) {
+        if (!isReadOnly())
+            redo();
+        event->accept();
+        return;
+    }
     if (event == QKeySequence::Paste) {
         if (!isReadOnly())
             pasteFrom(pasteMode(event));
@@ -146,7 +144,7 @@ void OneLineBox::contextMenuEvent(QContextMenuEvent* event) {
             addEntry(menu, "Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText()),
             &QAction::triggered, this, [this] {
                 del();
-                endUndoStep();
+                endUndoStep(this);
             });
     }
     menu->addSeparator();

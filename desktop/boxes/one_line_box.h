@@ -30,7 +30,6 @@ class OneLineBox : public QLineEdit {
     void paste(const QString& text);
     // Pastes what the clipboard or the primary selection holds, or says it did not answer.
     void pasteFrom(QClipboard::Mode mode);
-    void endUndoStep();
 };
 
 }  // namespace tessly

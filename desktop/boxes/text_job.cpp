@@ -55,8 +55,10 @@ void TextJob::rewrite(const QString& text, CoreRewrite core, Write write) {
 }
 
 void TextJob::finish() {
-    const QString result = watcher_.result();
-    watcher_.setFuture(QFuture<QString>());
+    // Taken out of the future, so the watcher keeps no copy of a text of megabytes. The watcher
+    // keeps its finished future until the next rewrite replaces it: one that it were handed now
+    // (an empty one is finished too) would make it say finished once more.
+    const QString result = watcher_.future().takeResult();
     progress_->hide();
     waitCursor_.reset();
     box_->setProperty("readOnly", false);
@@ -64,8 +66,25 @@ void TextJob::finish() {
     const Write write = std::move(write_);
     write_ = nullptr;
     // Writing a long result into the box takes the box's own time, with the wait cursor again.
-    WaitCursor wait(window_, result.size() > kLongBoxWrite);
-    write(result);
+    {
+        WaitCursor wait(window_, result.size() > kLongBoxWrite);
+        write(result);
+    }
+    runHeldActions();
+}
+
+void TextJob::whenWritten(Action action) {
+    held_.push_back(std::move(action));
+    if (!running_)
+        runHeldActions();
+}
+
+void TextJob::runHeldActions() {
+    while (!running_ && !held_.empty()) {
+        const Action action = std::move(held_.front());
+        held_.pop_front();
+        action();
+    }
 }
 
 }  // namespace tessly

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ inline constexpr qsizetype kSynchronousRewrite = 1024 * 1024;
 // Rewrites a box's whole text by a function that may take seconds on a long text, without
 // freezing the window: a short text is rewritten at once, a long one on a worker thread while the
 // window keeps painting, shows the wait cursor and a busy bar, and keeps the box read-only. Either
-// way the result is written back on the UI thread, by the same write. The job belongs to its
+// way the result is written back on the UI thread, by the same write, once. The job belongs to its
 // window: when the window goes first, the result is dropped when it comes, and nothing is left.
 class TextJob final : public QObject {
     Q_OBJECT
@@ -37,6 +38,7 @@ class TextJob final : public QObject {
     // A rewrite by the text core, which keeps nothing between calls, so a worker may run it while
     // the UI thread runs it too.
     using CoreRewrite = std::function<std::u16string(std::u16string_view)>;
+    using Action = std::function<void()>;
 
     // `box` has the readOnly property (a line edit or a text box); the busy bar lies at
     // `progressArea` of the window.
@@ -46,8 +48,7 @@ class TextJob final : public QObject {
     // its own work (painting among it). It belongs to the application, whose end waits for it.
     static QThreadPool& workers();
 
-    // Whether a long rewrite is under way; until its result is written, the window's handlers
-    // leave the box alone.
+    // Whether a long rewrite is under way; until its result is written, the box is read-only.
     bool running() const { return running_; }
 
     // Rewrites `input` by `work` and hands the result to `write`: at once if `now`, otherwise on
@@ -58,8 +59,15 @@ class TextJob final : public QObject {
     // length, and hands the result to `write`.
     void rewrite(const QString& text, CoreRewrite core, Write write);
 
+    // Carries out `action` (what a click on one of the box's buttons does) at once when no long
+    // rewrite is under way, and otherwise right after its result is written: the actions held
+    // meanwhile run in the order they came, each as if the rewrite had been instant. One that
+    // starts a long rewrite holds the rest again until that result is written.
+    void whenWritten(Action action);
+
   private:
     void finish();
+    void runHeldActions();
 
     QWidget* window_;
     QWidget* box_;
@@ -67,6 +75,7 @@ class TextJob final : public QObject {
     QFutureWatcher<QString> watcher_;
     bool running_ = false;
     Write write_;
+    std::deque<Action> held_;
     std::optional<WaitCursor> waitCursor_;
 };
 

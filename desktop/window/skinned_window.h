@@ -65,6 +65,19 @@ class SkinnedWindow : public QWidget {
                     row.action);
     }
 
+    // Rows of the buttons that act on a box whose text `job` may be rewriting: a click while that
+    // runs is carried out once the result is written, in the order the clicks came (a TextJob's
+    // whenWritten), so every click counts as if the rewrite had been instant.
+    template <class Window, class Job, std::size_t N>
+    void addHotSpots(const HotSpotRow<Window> (&rows)[N], Job* job) {
+        auto* self = static_cast<Window*>(this);
+        for (const HotSpotRow<Window>& row : rows)
+            connect(addHotSpot(row.name, row.rect, row.caption), &HotSpot::clicked, self,
+                    [self, job, action = row.action] {
+                        job->whenWritten([self, action] { (self->*action)(); });
+                    });
+    }
+
     template <class Window, std::size_t N>
     void addHotSpots(const IndexedHotSpotRow (&rows)[N], void (Window::*action)(std::size_t)) {
         auto* self = static_cast<Window*>(this);

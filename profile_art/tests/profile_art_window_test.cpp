@@ -64,6 +64,29 @@ TEST_F(ProfileArtWindowTest, PlacingReplacesAndNeverAppends) {
     EXPECT_EQ(desktop.clipboard.last(), qText(art::placed(art::kTemplates[9])));
 }
 
+TEST_F(ProfileArtWindowTest, PlacingArtIsAStepThatUndoTakesBack) {
+    const QString own = QStringLiteral("我自己的资料");
+    const QString typed = QStringLiteral(" hello");
+    box()->selectAll();
+    testing::typeText(box(), own);
+    clickAt(&window, kArtButtons[2]);  // by mistake
+    const QString art = qText(art::placed(art::kTemplates[2]));
+    copy();
+    ASSERT_EQ(desktop.clipboard.last(), art);
+    box()->moveCursor(QTextCursor::End);
+    testing::typeText(box(), typed);
+    QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), art);
+    QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), own);
+    QTest::keyClick(box(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(box(), Qt::Key_Y, Qt::ControlModifier);
+    copy();
+    EXPECT_EQ(desktop.clipboard.last(), art + typed);
+}
+
 TEST_F(ProfileArtWindowTest, CopyTakesTheBoxAsItIs) {
     copy();
     EXPECT_EQ(desktop.clipboard.last(), QStringLiteral("QQ个性资料编辑框"));

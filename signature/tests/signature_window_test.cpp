@@ -15,6 +15,7 @@
 #include "desktop/boxes/text_job.h"
 #include "desktop/qt_text.h"
 #include "desktop/window/wait_cursor.h"
+#include "signature/signature_rules.h"
 #include "tests/support/gui_test_support.h"
 
 namespace tessly {
@@ -245,17 +246,62 @@ TEST_F(SignatureWindowTest, LongToTraditionalRunsBesideTheWindowAndWritesTheSame
         click(W::kToTraditional);
         EXPECT_TRUE(box()->isReadOnly());
         EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
-        // Meanwhile the window paints, and the box's buttons do nothing.
-        window.repaint();
-        for (const char* button :
-             {W::kAddSpaces, W::kAddSymbols, W::kToMartian, W::kCopy, W::kClear})
-            click(button);
+        window.repaint();  // meanwhile the window paints
+        expectShown(kLong);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
+    EXPECT_TRUE(box()->text() ==
+                qText(script::map(u16View(kLong), script::Direction::ToTraditional)));
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+    // Nothing of the conversion is left to deliver, and the window still answers.
+    EXPECT_TRUE(testing::settle());
+    click(W::kCopy);
+    EXPECT_EQ(desktop.clipboard.size(), 1);
+    EXPECT_TRUE(desktop.clipboard.last() == box()->text());
+}
+
+TEST_F(SignatureWindowTest, ClicksDuringALongConversionCountInTheOrderTheyCame) {
+    const QString traditional =
+        qText(script::map(u16View(kLong), script::Direction::ToTraditional));
+    const QString spaced = qText(signature::addSpaces(u16View(traditional)));
+    box()->setText(kLong);
+    {
+        testing::WorkerHold hold;
+        click(W::kToTraditional);
+        click(W::kCopy);
+        click(W::kAddSpaces);
+        click(W::kCopy);
+        click(W::kMore);  // the link acts at once
+        EXPECT_EQ(desktop.opened.size(), 1);
+        // Typing and pasting stay refused while the box is read-only.
+        testing::typeText(box(), QStringLiteral("typed"));
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keySequence(box(), QKeySequence::Paste);
         expectShown(kLong);
         EXPECT_TRUE(desktop.clipboard.isEmpty());
     }
+    // Done once the box is writable again: held clicks run as soon as the result is written.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box()->isReadOnly(); }, kConversionWait));
-    expectShown(qText(script::map(u16View(kLong), script::Direction::ToTraditional)));
-    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(testing::settle());
+    ASSERT_EQ(desktop.clipboard.size(), 2);
+    EXPECT_TRUE(desktop.clipboard.first() == traditional);  // texts of megabytes: not printed
+    EXPECT_TRUE(desktop.clipboard.last() == spaced);
+    EXPECT_TRUE(box()->text() == spaced);
+    EXPECT_EQ(caption(W::kProfilePreview), kNotice);
+    QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box()->text() == traditional);
+}
+
+TEST_F(SignatureWindowTest, TypingAfterAWholeTextButtonIsAStepOfItsOwn) {
+    const testing::EditedBox edited{box(), box(), [this] { return box()->text(); }};
+    for (const char* button :
+         {W::kToTraditional, W::kAddSpaces, W::kAddSymbols, W::kToMartian, W::kClear}) {
+        SCOPED_TRACE(button);
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, QStringLiteral("个性签名"), [&] { click(button); },
+            QStringLiteral(" hello world"));
+        expectShown(box()->text());  // the previews follow every step
+    }
 }
 
 TEST_F(SignatureWindowTest, ALongRestylingShowsTheWaitCursorWhileItWrites) {

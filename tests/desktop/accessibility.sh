@@ -20,6 +20,11 @@ listed=$(atspi buttons tessly "Tessly BY ZIZODODA")
 [ "$listed" = "$expected" ] || fail "the launcher's buttons as AT-SPI lists them:"$'\n'"$listed"
 
 atspi press tessly "Tessly BY ZIZODODA" QQ网名美化
-window_titled "QQ网名美化工具" >/dev/null
+nickname=$(window_titled "QQ网名美化工具")
 xdotool search --onlyvisible --name "^QQ网名美化工具" | wc -l | grep -qx 1 || fail "not one nickname window"
+
+wmctrl -i -c "$nickname"
+wait_for 10 "the nickname window did not close" window_gone "$nickname"
+wmctrl -i -c "$launcher"
+expect_exit "$TESSLY_PID"
 echo "desktop: hot spots through AT-SPI passed"

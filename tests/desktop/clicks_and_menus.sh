@@ -71,4 +71,8 @@ for row in "Delete|Up Up Return|hello " "Cut|t|hello " "Paste|p|hello there"; do
     left=$(clipboard_after there)
     [ "$left" = "$expected" ] || fail "context menu $entry left '$left', not '$expected'"
 done
+press "$converter" Form8 ×                          # hides it
+wait_for 10 "× did not hide the converter" window_gone "$converter"
+wmctrl -i -c "$launcher"
+expect_exit "$TESSLY_PID"
 echo "desktop: double-clicks and the context menu passed"

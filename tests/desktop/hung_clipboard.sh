@@ -127,4 +127,6 @@ signature=$(open_tool QQ签名美化 "QQ个性签名美化工具")  # a one-line
 paste_case "$signature" signature Form5/Text1 Form5/复制 Shift+Insert clipboard probe
 paste_case "$signature" signature Form5/Text1 Form5/复制 middle primary probe
 close_tool "$signature"
+wmctrl -i -c "$launcher"
+expect_exit "$TESSLY_PID"
 echo "desktop: pastes from a stopped clipboard owner passed"

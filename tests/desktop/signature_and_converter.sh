@@ -39,24 +39,38 @@ xdotool mouseup 1
 # would go to it, not to the converter.
 wait_for 10 "the pointer stays grabbed after the drag" "$X_PROBE" pointer-free
 
-press "$converter" Form8 ×                          # hides
-wait_for 10 "× did not hide the converter" no_window_titled "^繁体字转换器"
-kill -0 "$TESSLY_PID" || fail "the program ended with the launcher open"
-hold_clipboard "held"
-press "$launcher" Form1 繁体字转换
-converter=$(window_titled "繁体字转换器 BY ZIZODODA")
-press "$converter" Form8 复制
-expect_clipboard "abc" "text lost while hidden"
+# hide_and_show_again COMMAND...: COMMAND hides the converter (not closes it: the program goes
+# on), and the launcher shows it again with its text.
+hide_and_show_again() {
+    "$@"
+    wait_for 10 "$* did not hide the converter" no_window_titled "^繁体字转换器"
+    kill -0 "$TESSLY_PID" || fail "the program ended with the launcher open"
+    hold_clipboard "held"
+    press "$launcher" Form1 繁体字转换
+    converter=$(window_titled "繁体字转换器 BY ZIZODODA")
+    press "$converter" Form8 复制
+    expect_clipboard "abc" "text lost by $*"
+}
+hide_and_show_again press "$converter" Form8 ×
+# The window manager's close (Alt+F4 in openbox) only hides it too.
+wait_for 10 "the converter is not active" window_active "$converter"
+hide_and_show_again xdotool key alt+F4
 
 press "$converter" Form8 −                          # minimises; it has no taskbar button
 wait_for 10 "− did not minimise" has_state "$converter" _NET_WM_STATE_HIDDEN
 press "$launcher" Form1 繁体字转换
 wait_for 10 "launcher did not restore" lacks_state "$converter" _NET_WM_STATE_HIDDEN
 
-# With the launcher closed the converter still answers; hiding it leaves no window: the program
-# ends.
+# Minimised when the launcher closes: nothing else could bring it back, so it comes back on screen.
+press "$converter" Form8 − 6                        # −, away from the first click on it
+wait_for 10 "− did not minimise" has_state "$converter" _NET_WM_STATE_HIDDEN
 wmctrl -i -c "$launcher"
 wait_for 10 "the launcher did not close" window_gone "$launcher"
+wait_for 10 "the minimised converter did not come back" lacks_state "$converter" _NET_WM_STATE_HIDDEN
+wait_for 10 "the converter is not on screen" window_managed "$converter"
+
+# With the launcher closed the converter still answers; hiding it leaves no window: the program
+# ends.
 hold_clipboard "held"
 press "$converter" Form8 复制
 expect_clipboard "abc"

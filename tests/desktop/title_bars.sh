@@ -95,4 +95,6 @@ for row in "QQ分组图案设计工具|QQ分组设计|groups" "QQ个性资料制
     wait_for 10 "$name did not close" closed "$tool"
 done
 rm -rf "$TMP"
+wmctrl -i -c "$launcher"
+expect_exit "$TESSLY_PID"
 echo "desktop: title bars and minimised tools passed"

@@ -2,8 +2,10 @@
 #include "tests/support/gui_test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
@@ -91,6 +93,62 @@ bool eventLoopEnds() {
     });
     watchdog.start(5000);
     return QApplication::exec() == 0 && !timedOut;
+}
+
+void expectTypingAfterAWriteIsAStep(const EditedBox& box, const QString& before,
+                                    const std::function<void()>& write, const QString& typed) {
+    using Walk = std::function<void()>;
+    const auto keys = [&box](Qt::Key key, Qt::KeyboardModifiers modifiers) -> Walk {
+        return [&box, key, modifiers] { QTest::keyClick(box.keys, key, modifiers); };
+    };
+    const auto menu = [&box](const char* entry) -> Walk {
+        return [&box, entry] { EXPECT_TRUE(chooseFromContextMenu(box.menu, entry)); };
+    };
+    struct Route {
+        const char* name;
+        Walk undo;
+        Walk redo;
+    };
+    const Route routes[] = {
+        {"Ctrl+Z, Ctrl+Shift+Z", keys(Qt::Key_Z, Qt::ControlModifier),
+         keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier)},
+        {"Ctrl+Z, Ctrl+Y", keys(Qt::Key_Z, Qt::ControlModifier),
+         keys(Qt::Key_Y, Qt::ControlModifier)},
+        {"the context menu", menu("Undo"), menu("Redo")},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        QTest::keyClick(box.keys, Qt::Key_A, Qt::ControlModifier);
+        typeText(box.keys, before);
+        write();
+        const QString written = box.text();
+        QTest::keyClick(box.keys, Qt::Key_End, Qt::ControlModifier);
+        typeText(box.keys, typed);
+        ASSERT_EQ(box.text(), written + typed);
+        route.undo();
+        EXPECT_EQ(box.text(), written);
+        route.undo();
+        EXPECT_EQ(box.text(), before);
+        route.redo();
+        EXPECT_EQ(box.text(), written);
+        route.redo();
+        EXPECT_EQ(box.text(), written + typed);
+    }
+}
+
+bool settle() {
+    QElapsedTimer clock;
+    clock.start();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    do {
+        // Deferred deletes wait for a return to the event loop, which a test never makes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Timers are left out: a box's caret blinks for ever, and its repaint of a line of
+        // megabytes may take longer than the blink.
+        if (!dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers))
+            return true;
+    } while (clock.elapsed() < 5000);
+    return false;
 }
 
 }  // namespace tessly::testing

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -94,8 +95,27 @@ class WorkerHold {
     int held_;
 };
 
+// A box as a user edits it: `keys` takes the key presses, `menu` opens the context menu (a text
+// box's viewport, a line edit itself), `text` reads the whole text.
+struct EditedBox {
+    QWidget* keys;
+    QWidget* menu;
+    std::function<QString()> text;
+};
+
+// Types `before` over the box's whole text, has `write` replace it whole, and types `typed` at
+// its end; then, by each way a user walks the undo steps (Ctrl+Z with Ctrl+Shift+Z, Ctrl+Z with
+// Ctrl+Y, the context menu's Undo and Redo), expects the typing and the write to be a step each.
+void expectTypingAfterAWriteIsAStep(const EditedBox& box, const QString& before,
+                                    const std::function<void()>& write, const QString& typed);
+
 // Runs the event loop; true if it ends by itself, as the program does, within 5 s.
 bool eventLoopEnds();
+
+// Lets the event loop deliver whatever is still queued (posted events, deferred deletes, and what
+// their delivery queues in turn) until a pass finds nothing, as the running program would after a
+// test's last check; false if that takes more than 5 s. Timers are not waited for.
+bool settle();
 
 }  // namespace tessly::testing
 

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "tests/support/gui_test_support.h"
+
 namespace tessly {
 namespace {
 
@@ -75,6 +77,19 @@ TEST(CrLfTextBox, ReplacingTheWholeTextIsOneStepThatUndoTakesBack) {
         EXPECT_EQ(box.text(), c.before) << c.name;
         box.redo();
         EXPECT_EQ(box.text(), c.after) << c.name;
+    }
+}
+
+TEST(CrLfTextBox, TypingAfterAWholeTextWriteIsAStepOfItsOwn) {
+    CrLfTextBox box(nullptr);
+    box.show();
+    box.setFocus();
+    const testing::EditedBox edited{&box, box.viewport(), [&box] { return box.text(); }};
+    for (const QString& written : {QStringLiteral("國家\r\n個人"), QString()}) {
+        SCOPED_TRACE(written.isEmpty() ? "emptied" : "rewritten");
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, QStringLiteral("国家 个人"), [&] { box.replaceText(written); },
+            QStringLiteral(" hello world"));
     }
 }
 

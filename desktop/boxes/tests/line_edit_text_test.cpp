@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
+
+#include "desktop/boxes/one_line_box.h"
 
 #include "tests/support/gui_test_support.h"
 
@@ -35,6 +38,20 @@ TEST(ReplaceWholeText, IsOneStepThatUndoTakesBack) {
         box.redo();
         EXPECT_EQ(box.text(), c.after) << c.name;
         EXPECT_EQ(changes.count(), 3) << c.name;
+    }
+}
+
+TEST(ReplaceWholeText, TypingAfterItIsAStepOfItsOwn) {
+    // The windows' own one-line box, with its keys and its context menu.
+    OneLineBox box(nullptr);
+    box.show();
+    box.setFocus();
+    const testing::EditedBox edited{&box, &box, [&box] { return box.text(); }};
+    for (const QString& written : {QStringLiteral("個性簽名"), QString()}) {
+        SCOPED_TRACE(written.isEmpty() ? "emptied" : "rewritten");
+        testing::expectTypingAfterAWriteIsAStep(
+            edited, QStringLiteral("个性签名"), [&] { replaceWholeText(&box, written); },
+            QStringLiteral(" hello world"));
     }
 }
 

@@ -116,16 +116,71 @@ TEST_F(TextJobTest, LongWorkRunsWhileTheWindowAnswersAndShowsItBusy) {
     EXPECT_EQ(written.last(), QStringLiteral("DE"));
 }
 
-TEST_F(TextJobTest, AWindowGoneBeforeItsResultDropsIt) {
+TEST_F(TextJobTest, ALongRewriteEndsOnceAndLeavesNothingBehind) {
+    job->run(QStringLiteral("abc"), false, gatedWork(), recordingWrite());
+    go.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !job->running(); }));
+    // Whatever the job left queued is delivered now, as the running program would deliver it.
+    EXPECT_TRUE(testing::settle());
+    EXPECT_EQ(written, QStringList{QStringLiteral("ABC")});
+    EXPECT_FALSE(job->running());
+    EXPECT_FALSE(box->isReadOnly());
+
+    // The window still answers: the next rewrite, short or long, is written once too.
+    job->run(
+        QStringLiteral("de"), true, [](const QString& t) { return t.toUpper(); }, recordingWrite());
+    job->run(QStringLiteral("fg"), false, gatedWork(), recordingWrite());
+    go.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !job->running(); }));
+    EXPECT_TRUE(testing::settle());
+    EXPECT_EQ(written,
+              (QStringList{QStringLiteral("ABC"), QStringLiteral("DE"), QStringLiteral("FG")}));
+}
+
+TEST_F(TextJobTest, ActionsHeldDuringALongRewriteRunAfterItsResultInTheirOrder) {
+    QStringList seen;  // each action with the box's text when it ran
+    const auto action = [&](const char* name) {
+        return [&, name] { seen.append(QLatin1String(name) + u':' + box->toPlainText()); };
+    };
+    box->setPlainText(QStringLiteral("abc"));
+    job->whenWritten(action("idle"));  // nothing under way: at once
+    EXPECT_EQ(seen, QStringList{QStringLiteral("idle:abc")});
+
+    job->run(box->toPlainText(), false, gatedWork(), recordingWrite());
+    job->whenWritten(action("first"));
+    // The second action starts a long rewrite of its own, which holds the third in turn.
+    job->whenWritten([&] {
+        seen.append(QStringLiteral("second:") + box->toPlainText());
+        job->run(QStringLiteral("xyz"), false, gatedWork(), recordingWrite());
+    });
+    job->whenWritten(action("third"));
+    EXPECT_EQ(seen.size(), 1);
+
+    go.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 3; }));
+    EXPECT_TRUE(job->running());
+    EXPECT_EQ(seen.last(), QStringLiteral("second:ABC"));
+    go.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 4; }));
+    EXPECT_TRUE(testing::settle());
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("idle:abc"), QStringLiteral("first:ABC"),
+                                 QStringLiteral("second:ABC"), QStringLiteral("third:XYZ")}));
+    EXPECT_EQ(written, (QStringList{QStringLiteral("ABC"), QStringLiteral("XYZ")}));
+}
+
+TEST_F(TextJobTest, AWindowGoneBeforeItsResultDropsItAndTheHeldActions) {
     job->run(QStringLiteral("abc"), false, gatedWork(), recordingWrite());
     ASSERT_TRUE(started.tryAcquire(1, 10'000));
+    bool acted = false;
+    job->whenWritten([&] { acted = true; });
     QPointer<TextJob> watched(job);
     window.reset();
     EXPECT_TRUE(watched.isNull());
     go.release();
     TextJob::workers().waitForDone();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(testing::settle());
     EXPECT_TRUE(written.isEmpty());
+    EXPECT_FALSE(acted);
 }
 
 }  // namespace
