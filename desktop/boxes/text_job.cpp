@@ -28,6 +28,13 @@ TextJob::TextJob(QWidget* window, QWidget* box, QRect progressArea)
     progress_->setGeometry(progressArea);
     progress_->hide();
     connect(&watcher_, &QFutureWatcherBase::finished, this, &TextJob::finish);
+    // Once the program is ending, a result still to come and the clicks held for it are dropped:
+    // they would land in the hand-over to a clipboard manager, a held 复制 replacing the text
+    // being handed over.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        watcher_.disconnect(this);
+        held_.clear();
+    });
 }
 
 void TextJob::run(const QString& input, bool now, Work work, Write write) {

@@ -29,7 +29,8 @@ inline constexpr qsizetype kSynchronousRewrite = 1024 * 1024;
 // freezing the window: a short text is rewritten at once, a long one on a worker thread while the
 // window keeps painting, shows the wait cursor and a busy bar, and keeps the box read-only. Either
 // way the result is written back on the UI thread, by the same write, once. The job belongs to its
-// window: when the window goes first, the result is dropped when it comes, and nothing is left.
+// window: when the window goes first, or the program ends, the result is dropped when it comes,
+// and nothing is left.
 class TextJob final : public QObject {
     Q_OBJECT
   public:

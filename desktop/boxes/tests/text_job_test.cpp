@@ -183,5 +183,20 @@ TEST_F(TextJobTest, AWindowGoneBeforeItsResultDropsItAndTheHeldActions) {
     EXPECT_FALSE(acted);
 }
 
+TEST_F(TextJobTest, TheProgramEndingDropsAResultStillToComeAndTheHeldActions) {
+    job->run(QStringLiteral("abc"), false, gatedWork(), recordingWrite());
+    ASSERT_TRUE(started.tryAcquire(1, 10'000));
+    bool acted = false;
+    job->whenWritten([&] { acted = true; });
+    // The event loop ends as the program's does when its last window closes.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    go.release();
+    TextJob::workers().waitForDone();
+    EXPECT_TRUE(testing::settle());
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_FALSE(acted);
+}
+
 }  // namespace
 }  // namespace tessly
