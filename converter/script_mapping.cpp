@@ -7,6 +7,8 @@
 #include "text/utf16.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <exception>
 
 namespace tessly::script {
@@ -152,6 +154,20 @@ void takeDiffering(std::u16string_view held, std::u16string_view answer, char16_
         out[i] = held[i] != answer[i] ? answer[i] : out[i];
 }
 
+// How many line breaks a text holds: counted in 16 bits, a block at a time, so that a vector
+// counts eight units at once.
+std::size_t lineBreaks(std::u16string_view text) {
+    constexpr std::size_t kBlock = 0xFFFF;
+    std::size_t total = 0;
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+        std::uint16_t count = 0;
+        for (const char16_t unit : text.substr(start, kBlock))
+            count = static_cast<std::uint16_t>(count + (unit == u'\n'));
+        total += count;
+    }
+    return total;
+}
+
 // takeAligned, a line at a time so that `out` may be where `held` is. Lines that pair up place for
 // place (the common case; their line breaks then stand at the same places) are taken together; a
 // line that does not is lined up from a copy of the text's line.
@@ -168,14 +184,15 @@ void takeLines(std::u16string_view held, std::u16string_view answer, char16_t* o
             takeDiffering(heldRest, answerRest, out + pos);
             return;
         }
-        // Lines pair up only when the answer has as many as the text; a text that pairs up whole
-        // has.
-        if (pos == 0 && std::ranges::count(held, u'\n') != std::ranges::count(answer, u'\n')) {
+        // The lines before the one out of step pair up whole (npos + 1 is 0: the first line).
+        const std::size_t lineStart = heldRest.substr(0, paired).rfind(u'\n') + 1;
+        // Lines pair up only when the answer has as many as the text; those that pair up whole
+        // before the first one out of step have.
+        if (pos == 0 &&
+            lineBreaks(held.substr(lineStart)) != lineBreaks(answer.substr(lineStart))) {
             putTableBack(held, 0, held.size(), out, table);
             return;
         }
-        // The lines before the one out of step pair up whole (npos + 1 is 0: the first line).
-        const std::size_t lineStart = heldRest.substr(0, paired).rfind(u'\n') + 1;
         takeDiffering(heldRest.substr(0, lineStart), answerRest.substr(0, lineStart), out + pos);
         pos += lineStart;
         answerPos += lineStart;
@@ -197,10 +214,18 @@ struct Reading {
 };
 
 Reading readingOf(std::u16string_view text) {
-    // One bit per width met (bit 0 also for NUL): a single OR a unit keeps the loop branch-free.
+    // Each unit's width as a bit (1, 2 or 4), NUL's also with the bit of the units the code page
+    // cannot hold, as the converter reads neither: a single OR a unit.
+    static const std::array<std::uint8_t, 0x10000> kWidthBits = [] {
+        std::array<std::uint8_t, 0x10000> bits{};
+        for (std::size_t unit = 0; unit < bits.size(); ++unit)
+            bits[unit] = static_cast<std::uint8_t>(1u << cp936::unitWidth(char16_t(unit)));
+        bits[0] |= 1u;
+        return bits;
+    }();
     unsigned seen = 0;
     for (const char16_t unit : text)
-        seen |= 1u << cp936::unitWidth(unit) | static_cast<unsigned>(unit == u'\0');
+        seen |= kWidthBits[unit];
     return {.words = (seen & 4u) != 0, .asIs = (seen & 1u) == 0};
 }
 
