@@ -36,31 +36,6 @@ void eachStyle(std::u16string_view line, std::u16string_view lineEnd, Take take)
     }
 }
 
-// One line's text (without its line ending) through the operation, the script mappings with the
-// word-by-word conversion given and how they mapped told; for the nickname the six styles with
-// `lineEnd` between them.
-std::u16string convert(Operation operation, std::u16string_view line, std::u16string_view lineEnd,
-                       script::WordByWord* phrases, script::Mapping& how) {
-    switch (operation) {
-        case Operation::Martian:
-            return martian::rewrite(line);
-        case Operation::Traditional:
-            return script::mapWith(phrases, line, script::Direction::ToTraditional, &how);
-        case Operation::Simplified:
-            return script::mapWith(phrases, line, script::Direction::ToSimplified, &how);
-        case Operation::Spaces:
-            return signature::addSpaces(line);
-        case Operation::Symbols:
-            return signature::addSymbols(line);
-        case Operation::Nickname: {
-            std::u16string styles;
-            eachStyle(line, lineEnd, [&styles](std::u16string_view piece) { styles += piece; });
-            return styles;
-        }
-    }
-    return std::u16string(line);
-}
-
 // Lines longer than this give their bytes back once decoded, before they are converted, and their
 // text's room once written.
 constexpr std::size_t kLongLine = 1 << 20;
@@ -212,9 +187,12 @@ bool LineFilter::endLine(std::string_view text, std::string_view ending) {
     return true;
 }
 
-// The line's result, written as it is made: the script mappings rewrite the line itself, and the
-// nickname styles go out one at a time, so a long line is held once or twice, never six times.
+// The line's result, written as it is made: the script mappings rewrite the line itself, spaces
+// and symbols go out piece by piece, and the nickname styles one at a time, so a long line is held
+// once or twice, never six times.
 bool LineFilter::writeConverted(std::u16string_view lineEnd, script::Mapping& how) {
+    bool written = true;
+    const auto writePiece = [&](std::u16string_view piece) { written = written && write(piece); };
     switch (operation_) {
         case Operation::Traditional:
             script::mapInPlace(phrases_, text_, script::Direction::ToTraditional, &how);
@@ -222,14 +200,18 @@ bool LineFilter::writeConverted(std::u16string_view lineEnd, script::Mapping& ho
         case Operation::Simplified:
             script::mapInPlace(phrases_, text_, script::Direction::ToSimplified, &how);
             break;
-        case Operation::Nickname: {
-            bool written = true;
-            eachStyle(text_, lineEnd,
-                      [&](std::u16string_view piece) { written = written && write(piece); });
+        case Operation::Spaces:
+            signature::addSpacesInPieces(text_, writePiece);
             return written;
-        }
-        default:
-            text_ = convert(operation_, text_, lineEnd, phrases_, how);
+        case Operation::Symbols:
+            signature::addSymbolsInPieces(text_, writePiece);
+            return written;
+        case Operation::Nickname:
+            eachStyle(text_, lineEnd, writePiece);
+            return written;
+        case Operation::Martian:
+            text_ = martian::rewrite(text_);
+            break;
     }
     return write(text_);
 }

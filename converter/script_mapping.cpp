@@ -7,6 +7,8 @@
 #include "text/utf16.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <exception>
 
 namespace tessly::script {
@@ -100,43 +102,104 @@ void takeAligned(std::u16string_view held, std::u16string_view answer, char16_t*
     }
 }
 
-// The common case of takeAligned on one line: when the answer's line has every character where the
-// text's has it (equal, or both double-byte), the answer's characters are taken where they differ,
-// which are double-byte. False, with nothing written, otherwise. `out` may be where `held` is.
-bool takeLineInPlace(std::u16string_view held, std::u16string_view answer, char16_t* out) {
-    if (held.size() != answer.size())
-        return false;
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        if (held[i] != answer[i] && (!isDoubleByte(held[i]) || !isDoubleByte(answer[i])))
-            return false;
-    }
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        if (held[i] != answer[i])
-            out[i] = answer[i];
-    }
-    return true;
+// Whether a place is out of step: the answer has neither the text's character nor, where the text
+// has a double-byte one, a double-byte one. Branch-free, as in prose about one character in ten
+// differs, at places no predictor foresees.
+unsigned outOfStep(char16_t held, char16_t answer) {
+    // Widths are 0, 1 or 2: their AND is 2 only when both are.
+    const auto both = static_cast<unsigned>(cp936::unitWidth(held) & cp936::unitWidth(answer));
+    return static_cast<unsigned>(held != answer) & static_cast<unsigned>(both != 2);
 }
 
-// takeAligned, a line at a time so that `out` may be where `held` is: a line the answer keeps in
-// place is taken at once, any other is lined up from a copy of the text's line.
+// Whether a unit is a CJK unified ideograph of Unicode 1.1, every one of which the code page holds
+// in two bytes: a test without a table, so that a block of them is checked a vector at a time.
+unsigned isUnifiedIdeograph(char16_t unit) {
+    return static_cast<unsigned>(static_cast<char16_t>(unit - 0x4E00) <= 0x9FA5 - 0x4E00);
+}
+
+// How many places from the start pair up, one for one, in both.
+std::size_t pairedPrefix(std::u16string_view held, std::u16string_view answer) {
+    const std::size_t size = std::min(held.size(), answer.size());
+    // A block at a time without a branch: first without the table, where the answer differs only
+    // at ideographs (the common case), then with it; the block that holds the first place out of
+    // step is searched again for it.
+    constexpr std::size_t kBlock = 64;
+    std::size_t start = 0;
+    for (; start < size; start += kBlock) {
+        const std::size_t end = std::min(start + kBlock, size);
+        unsigned unsure = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            const char16_t h = held[i];
+            const char16_t a = answer[i];
+            unsure |= static_cast<unsigned>(h != a) &
+                      ((isUnifiedIdeograph(h) & isUnifiedIdeograph(a)) ^ 1u);
+        }
+        if (unsure == 0)
+            continue;
+        unsigned bad = 0;
+        for (std::size_t i = start; i < end; ++i)
+            bad |= outOfStep(held[i], answer[i]);
+        if (bad != 0)
+            break;
+    }
+    while (start < size && outOfStep(held[start], answer[start]) == 0)
+        ++start;
+    return std::min(start, size);
+}
+
+// The answer's characters where they differ from the text's, over places that pair up. `out` may
+// be where `held` is.
+void takeDiffering(std::u16string_view held, std::u16string_view answer, char16_t* out) {
+    for (std::size_t i = 0; i < held.size(); ++i)
+        out[i] = held[i] != answer[i] ? answer[i] : out[i];
+}
+
+// How many line breaks a text holds: counted in 16 bits, a block at a time, so that a vector
+// counts eight units at once.
+std::size_t lineBreaks(std::u16string_view text) {
+    constexpr std::size_t kBlock = 0xFFFF;
+    std::size_t total = 0;
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+        std::uint16_t count = 0;
+        for (const char16_t unit : text.substr(start, kBlock))
+            count = static_cast<std::uint16_t>(count + (unit == u'\n'));
+        total += count;
+    }
+    return total;
+}
+
+// takeAligned, a line at a time so that `out` may be where `held` is. Lines that pair up place for
+// place (the common case; their line breaks then stand at the same places) are taken together; a
+// line that does not is lined up from a copy of the text's line.
 void takeLines(std::u16string_view held, std::u16string_view answer, char16_t* out,
                const units::Table& table) {
-    if (std::ranges::count(held, u'\n') != std::ranges::count(answer, u'\n')) {
-        putTableBack(held, 0, held.size(), out, table);
-        return;
-    }
     std::u16string line;
     std::size_t pos = 0;
     std::size_t answerPos = 0;
     while (true) {
+        const std::u16string_view heldRest = held.substr(pos);
+        const std::u16string_view answerRest = answer.substr(answerPos);
+        const std::size_t paired = pairedPrefix(heldRest, answerRest);
+        if (paired == heldRest.size() && paired == answerRest.size()) {
+            takeDiffering(heldRest, answerRest, out + pos);
+            return;
+        }
+        // The lines before the one out of step pair up whole (npos + 1 is 0: the first line).
+        const std::size_t lineStart = heldRest.substr(0, paired).rfind(u'\n') + 1;
+        // Lines pair up only when the answer has as many as the text; those that pair up whole
+        // before the first one out of step have.
+        if (pos == 0 &&
+            lineBreaks(held.substr(lineStart)) != lineBreaks(answer.substr(lineStart))) {
+            putTableBack(held, 0, held.size(), out, table);
+            return;
+        }
+        takeDiffering(heldRest.substr(0, lineStart), answerRest.substr(0, lineStart), out + pos);
+        pos += lineStart;
+        answerPos += lineStart;
         const std::size_t end = std::min(held.find(u'\n', pos), held.size());
         const std::size_t answerEnd = std::min(answer.find(u'\n', answerPos), answer.size());
-        const std::u16string_view heldLine = held.substr(pos, end - pos);
-        const std::u16string_view answerLine = answer.substr(answerPos, answerEnd - answerPos);
-        if (!takeLineInPlace(heldLine, answerLine, out + pos)) {
-            line.assign(heldLine);
-            takeAligned(line, answerLine, out + pos, table);
-        }
+        line.assign(held.substr(pos, end - pos));
+        takeAligned(line, answer.substr(answerPos, answerEnd - answerPos), out + pos, table);
         if (end == held.size())
             return;
         pos = end + 1;
@@ -151,13 +214,19 @@ struct Reading {
 };
 
 Reading readingOf(std::u16string_view text) {
-    Reading reading;
-    for (const char16_t unit : text) {
-        const int width = cp936::unitWidth(unit);
-        reading.words |= width == 2;
-        reading.asIs &= width != 0 && unit != u'\0';
-    }
-    return reading;
+    // Each unit's width as a bit (1, 2 or 4), NUL's also with the bit of the units the code page
+    // cannot hold, as the converter reads neither: a single OR a unit.
+    static const std::array<std::uint8_t, 0x10000> kWidthBits = [] {
+        std::array<std::uint8_t, 0x10000> bits{};
+        for (std::size_t unit = 0; unit < bits.size(); ++unit)
+            bits[unit] = static_cast<std::uint8_t>(1u << cp936::unitWidth(char16_t(unit)));
+        bits[0] |= 1u;
+        return bits;
+    }();
+    unsigned seen = 0;
+    for (const char16_t unit : text)
+        seen |= kWidthBits[unit];
+    return {.words = (seen & 4u) != 0, .asIs = (seen & 1u) == 0};
 }
 
 // The text unit for unit, with a NUL as a line break (both are single byte and end every word) and
@@ -179,38 +248,65 @@ std::u16string mapByTable(std::u16string_view text, Direction direction) {
     return units::mapped(tableFor(direction), text);
 }
 
-void mapInPlace(WordByWord* phrases, std::u16string& text, Direction direction, Mapping* how) {
-    Mapping ignored;
-    Mapping& mapping = how != nullptr ? *how : ignored;
+namespace {
+
+// The mapping of `text` into `out`, which either holds the text already (`text` may then view it)
+// or is empty: the text is copied into it only where the result is not the converter's answer
+// itself.
+void mapInto(WordByWord* phrases, std::u16string_view text, std::u16string& out, bool holdsText,
+             Direction direction, Mapping& mapping) {
     mapping = Mapping::WordByWord;
     const units::Table& table = tableFor(direction);
+    const auto holdText = [&] {
+        if (!holdsText)
+            out.assign(text);
+    };
     if (phrases == nullptr) {
         if (std::ranges::any_of(text, isDoubleByte))
             mapping = Mapping::TableAlone;
-        units::mapInPlace(table, text);
+        holdText();
+        units::mapInPlace(table, out);
         return;
     }
     // Only double-byte characters have counterparts: a text without them stays as it is.
     const Reading reading = readingOf(text);
-    if (!reading.words)
+    if (!reading.words) {
+        holdText();
         return;
+    }
     const std::u16string converted = reading.asIs ? std::u16string() : converterInput(text);
-    const std::u16string_view held = reading.asIs ? std::u16string_view(text) : converted;
+    const std::u16string_view held = reading.asIs ? text : converted;
     std::u16string answer;
     try {
         answer = phrases->convert(held, direction);
     } catch (const std::exception&) {
         mapping = Mapping::TableAlone;
-        units::mapInPlace(table, text);
+        holdText();
+        units::mapInPlace(table, out);
         return;
     }
-    takeLines(held, answer, text.data(), table);
+    if (reading.asIs && held.size() == answer.size() && pairedPrefix(held, answer) == held.size()) {
+        // Every place pairs up, and where the answer agrees with the text it holds the text's own
+        // units: the answer is the result.
+        out.swap(answer);
+        return;
+    }
+    holdText();
+    takeLines(held, answer, out.data(), table);
+}
+
+}  // namespace
+
+void mapInPlace(WordByWord* phrases, std::u16string& text, Direction direction, Mapping* how) {
+    Mapping ignored;
+    mapInto(phrases, text, text, true, direction, how != nullptr ? *how : ignored);
 }
 
 std::u16string mapWith(WordByWord* phrases, std::u16string_view text, Direction direction,
                        Mapping* how) {
-    std::u16string out(text);
-    mapInPlace(phrases, out, direction, how);
+    Mapping ignored;
+    std::u16string out;
+    mapInto(phrases, text, out, false, direction, how != nullptr ? *how : ignored);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,14 @@ std::u16string addSpaces(std::u16string_view text);
 // adds anything: it changes nothing unless the text holds a run of three or more of the same pair,
 // which it shortens.
 std::u16string addSymbols(std::u16string_view text);
+
+// Takes a result a piece at a time, in order; a piece is never empty and never ends inside a
+// surrogate pair.
+using TakePiece = std::function<void(std::u16string_view piece)>;
+
+// addSpaces and addSymbols handing their result over in pieces of a bounded size, besides runs of
+// the text itself, so that a long text's result need not be held whole.
+void addSpacesInPieces(std::u16string_view text, const TakePiece& take);
+void addSymbolsInPieces(std::u16string_view text, const TakePiece& take);
 
 }  // namespace tessly::signature

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tessly {
@@ -332,6 +334,97 @@ TEST(MapScriptWith, TakesTheConvertersCharactersWhereTheyLineUpAndTheTablesElsew
         const std::u16string result = script::mapWith(&phrases, text, ToTraditional);
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(cp936::byteLength(result), cp936::byteLength(text));
+    }
+}
+
+// The table's answer for a line, then one of the ways a word-by-word answer can differ from it:
+// a counterpart that is not an ideograph, a run grown by one character, a single-byte character
+// for the last one, the last one dropped.
+std::u16string distortedAnswer(std::u16string_view line, int kind) {
+    std::u16string answer = script::mapByTable(line, ToTraditional);
+    switch (kind) {
+        case 1:
+            std::ranges::replace(answer, u'，', u'、');
+            break;
+        case 2:
+            if (!answer.empty())
+                answer.insert(1, 1, u'髮');
+            break;
+        case 3:
+            if (!answer.empty())
+                answer.back() = u'x';
+            break;
+        case 4:
+            if (!answer.empty())
+                answer.pop_back();
+            break;
+        default:
+            break;
+    }
+    return answer;
+}
+
+// Some hundred lines of up to a few hundred characters each: Chinese with and without a
+// counterpart, double-byte punctuation, ASCII, CR, a character the code page lacks and one outside
+// the BMP.
+std::vector<std::u16string> mixedLines() {
+    const std::u16string_view pieces[] = {
+        u"头", u"发", u"干", u"杯", u"后", u"台", u"风", u"中", u"国",     u"，",
+        u"。", u"a",  u" ",  u"-",  u"\r", u"理", u"签", u"名", u"\u3400", u"\U0001F600"};
+    std::minstd_rand random(21);
+    std::vector<std::u16string> lines(120);
+    for (std::u16string& line : lines) {
+        const std::size_t length = random() % 300;
+        while (line.size() < length)
+            line += pieces[random() % std::size(pieces)];
+    }
+    return lines;
+}
+
+TEST(MapScriptWith, MapsEachLineOfALongTextAsItWouldAlone) {
+    struct Case {
+        const char* name;
+        int (*kindOf)(std::u16string_view line);
+    };
+    const Case cases[] = {
+        {"every line in step", [](std::u16string_view line) { return int(line.size() % 2); }},
+        {"lines out of step among them",
+         [](std::u16string_view line) { return int(line.size() % 5); }},
+        {"most lines out of step",
+         [](std::u16string_view line) { return line.size() % 7 == 0 ? 0 : 4; }},
+    };
+    const std::vector<std::u16string> lines = mixedLines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePhrases phrases([&](std::u16string_view text) {
+            std::u16string answer;
+            for (std::size_t pos = 0;;) {
+                const std::size_t end = std::min(text.find(u'\n', pos), text.size());
+                const std::u16string_view line = text.substr(pos, end - pos);
+                answer += distortedAnswer(line, c.kindOf(line));
+                if (end == text.size())
+                    return answer;
+                answer += u'\n';
+                pos = end + 1;
+            }
+        });
+        // With a character the code page lacks the converter reads a stand-in text; without, the
+        // text itself.
+        std::vector<std::u16string> heldOnly = lines;
+        for (std::u16string& line : heldOnly)
+            std::erase(line, u'\u3400');
+        for (const std::vector<std::u16string>* variant : {&lines, &std::as_const(heldOnly)}) {
+            std::u16string text;
+            std::u16string expected;
+            for (const std::u16string& line : *variant) {
+                text += line + u'\n';
+                expected += script::mapWith(&phrases, line, ToTraditional) + u'\n';
+            }
+            EXPECT_EQ(script::mapWith(&phrases, text, ToTraditional), expected);
+            std::u16string inPlace = text;
+            script::mapInPlace(&phrases, inPlace, ToTraditional);
+            EXPECT_EQ(inPlace, expected);
+        }
     }
 }
 

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "signature/signature_rules.h"
 
+#include "text/utf16.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 namespace tessly::signature {
 namespace {
@@ -91,6 +96,87 @@ TEST(SignatureRules, LongTextsWhole) {
     }
     EXPECT_EQ(addSymbols(text).size(), 100'004u);
     EXPECT_EQ(addSymbols(text).substr(2, 100'000), text);
+}
+
+// The rules' steps as their descriptions tell them, one whole string after another.
+std::u16string replacedOnce(std::u16string_view text, std::u16string_view from,
+                            std::u16string_view to) {
+    std::u16string out;
+    std::size_t start = 0;
+    for (std::size_t hit = text.find(from); hit != std::u16string_view::npos;
+         hit = text.find(from, start)) {
+        out.append(text.substr(start, hit - start)).append(to);
+        start = hit + from.size();
+    }
+    return out.append(text.substr(start));
+}
+
+std::u16string spacedStepByStep(std::u16string_view text) {
+    std::u16string spaced;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = utf16::characterLength(text, pos);
+        spaced.append(text.substr(pos, length)).push_back(u' ');
+        pos += length;
+    }
+    const std::size_t first = std::min(spaced.find_first_not_of(u' '), spaced.size());
+    const std::size_t last = spaced.find_last_not_of(u' ') + 1;
+    return replacedOnce(std::u16string_view(spaced).substr(first, last - std::min(first, last)),
+                        u"  ", u"");
+}
+
+std::u16string framedStepByStep(std::u16string_view text) {
+    const std::u16string framed = u"↗℡" + std::u16string(text) + u"╰☆";
+    return replacedOnce(replacedOnce(framed, u"↗℡↗℡", u"↗℡"), u"╰☆╰☆", u"╰☆");
+}
+
+// Short texts drawn from the characters the rules treat apart: spaces, both ornaments and their
+// halves, an ideographic space, a surrogate pair and a lone surrogate.
+std::vector<std::u16string> drawnTexts() {
+    const std::u16string_view pieces[] = {u" ",      u" ",          u"a",     u"↗",  u"℡",
+                                          u"╰",      u"☆",          u"↗℡",    u"╰☆", u"签",
+                                          u"\u3000", u"\U0001F600", u"\xD800"};
+    std::minstd_rand random(7);
+    std::vector<std::u16string> texts(3000);
+    for (std::u16string& text : texts) {
+        const std::size_t pieceCount = random() % 12;
+        for (std::size_t k = 0; k < pieceCount; ++k)
+            text += pieces[random() % std::size(pieces)];
+    }
+    return texts;
+}
+
+TEST(SignatureRules, DoWhatTheirStepsDoOnDrawnTexts) {
+    for (const std::u16string& text : drawnTexts()) {
+        ASSERT_EQ(addSpaces(text), spacedStepByStep(text)) << testing::PrintToString(text);
+        ASSERT_EQ(addSymbols(text), framedStepByStep(text)) << testing::PrintToString(text);
+    }
+}
+
+TEST(SignatureRules, InPiecesGiveTheWholeResultInBoundedPiecesOfWholeCharacters) {
+    // Long runs of the text, runs of spaces and ornaments, and pairs that straddle every place.
+    std::u16string text;
+    for (int i = 0; i < 20'000; ++i)
+        text += i % 3 == 0 ? u"↗℡↗℡\U0001F600" : u" 签x\U0001F600";
+    text += std::u16string(70'000, u'y') + u"╰☆╰☆╰☆";
+    using Whole = std::u16string (*)(std::u16string_view);
+    using InPieces = void (*)(std::u16string_view, const TakePiece&);
+    const std::pair<Whole, InPieces> rules[] = {{addSpaces, addSpacesInPieces},
+                                                {addSymbols, addSymbolsInPieces}};
+    for (const auto& [whole, inPieces] : rules) {
+        std::u16string joined;
+        std::size_t pieces = 0;
+        inPieces(text, [&](std::u16string_view piece) {
+            ASSERT_FALSE(piece.empty());
+            ASSERT_FALSE(utf16::isHighSurrogate(piece.back())) << joined.size();
+            // A piece is gathered small, or is a run of the text itself.
+            EXPECT_TRUE(piece.size() <= 1u << 15 || text.find(piece) != std::u16string::npos)
+                << joined.size();
+            joined += piece;
+            ++pieces;
+        });
+        EXPECT_EQ(joined, whole(text));
+        EXPECT_GT(pieces, 4u);
+    }
 }
 
 }  // namespace

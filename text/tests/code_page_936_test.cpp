@@ -37,6 +37,12 @@ TEST(CodePage936, AgreesWithIconvOnEveryBmpCodeUnit) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// The script mapping checks a run of these by their range alone, without the table.
+TEST(CodePage936, HoldsEveryUnifiedIdeographOfUnicode11InTwoBytes) {
+    for (unsigned unit = 0x4E00; unit <= 0x9FA5; ++unit)
+        ASSERT_EQ(unitWidth(static_cast<char16_t>(unit)), 2) << std::hex << unit;
+}
+
 TEST(CodePage936, UnheldCharactersBecomeOneQuestionMark) {
     struct Case {
         const char* name;
