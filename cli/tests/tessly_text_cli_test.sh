@@ -5,6 +5,7 @@
 set -uo pipefail
 bin=$1
 version=$2
+build=${3:-plain}  # "sanitized" under AddressSanitizer
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -121,13 +122,15 @@ row 0 '頭髮😀한글\n' '' -- t traditional < <(printf '头发😀한글\n')
 row 0 '头发😀한글\n' '' -- t simplified < <(printf '頭髮😀한글\n')
 row 0 '\xef\xbb\xbf頭髮\n' '' -- t traditional < <(printf '\xef\xbb\xbf头发\n')
 row 0 '頭髮\n乾杯\n簽名\n' '' -- prompt_in_a_pipe traditional
-# Out of memory is a failure: the lines before it, the line named, status 1.
-row 1 '哋\n' '^tessly-text: standard input: line 2: too long for the memory left; stopped before this line$' -- \
-    short_of_memory martian
-row 1 '的\n' '^tessly-text: standard input: line 2: too long for the memory left; stopped before this line$' -- \
-    short_of_memory traditional
-row 1 '的\n' '^tessly-text: standard input: line 2: too long for the memory left; stopped before this line$' -- \
-    short_of_memory spaces
+# Out of memory is a failure: the lines before it, the line named, status 1. AddressSanitizer
+# reserves far more address space for its shadow memory than any such limit leaves, so only the
+# plain build can be run short of memory.
+if [ "$build" != sanitized ]; then
+    too_long='^tessly-text: standard input: line 2: too long for the memory left; stopped before this line$'
+    row 1 '哋\n' "$too_long" -- short_of_memory martian
+    row 1 '的\n' "$too_long" -- short_of_memory traditional
+    row 1 '的\n' "$too_long" -- short_of_memory spaces
+fi
 # Line ends: LF, CR LF and a lone CR, each line keeping its own.
 printf 'ab\rcd\r\nef\ngh\r' >endings.txt
 row 0 'a b\rc d\r\ne f\ng h\r' '' -- t spaces endings.txt
