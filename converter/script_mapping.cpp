@@ -123,7 +123,7 @@ std::size_t pairedPrefix(std::u16string_view held, std::u16string_view answer) {
     // A block at a time without a branch: first without the table, where the answer differs only
     // at ideographs (the common case), then with it; the block that holds the first place out of
     // step is searched again for it.
-    constexpr std::size_t kBlock = 64;
+    constexpr std::size_t kBlock = 256;
     std::size_t start = 0;
     for (; start < size; start += kBlock) {
         const std::size_t end = std::min(start + kBlock, size);
