@@ -123,7 +123,7 @@ std::size_t pairedPrefix(std::u16string_view held, std::u16string_view answer) {
     // A block at a time without a branch: first without the table, where the answer differs only
     // at ideographs (the common case), then with it; the block that holds the first place out of
     // step is searched again for it.
-    constexpr std::size_t kBlock = 64;
+    constexpr std::size_t kBlock = 256;
     std::size_t start = 0;
     for (; start < size; start += kBlock) {
         const std::size_t end = std::min(start + kBlock, size);
@@ -223,9 +223,16 @@ Reading readingOf(std::u16string_view text) {
         bits[0] |= 1u;
         return bits;
     }();
+    // Eight units a step, their look-ups independent of one another.
     unsigned seen = 0;
-    for (const char16_t unit : text)
-        seen |= kWidthBits[unit];
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        const char16_t* u = text.data() + i;
+        seen |= kWidthBits[u[0]] | kWidthBits[u[1]] | kWidthBits[u[2]] | kWidthBits[u[3]] |
+                kWidthBits[u[4]] | kWidthBits[u[5]] | kWidthBits[u[6]] | kWidthBits[u[7]];
+    }
+    for (; i < text.size(); ++i)
+        seen |= kWidthBits[text[i]];
     return {.words = (seen & 4u) != 0, .asIs = (seen & 1u) == 0};
 }
 
