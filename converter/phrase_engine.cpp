@@ -3,6 +3,8 @@
 
 #include <darts.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace tessly::phrases {
@@ -23,8 +25,8 @@ struct Match {
 // pairs do.
 class Trie {
   public:
-    explicit Trie(const Dictionary& dictionary)
-        : dictionary_(dictionary), firstNodes_(0x10000, kNone), alone_(0x10000, 0) {
+    Trie(const Dictionary& dictionary, std::optional<UnitSet> alike)
+        : dictionary_(dictionary), alike_(alike), firstNodes_(0x10000, kNone), alone_(0x10000, 0) {
         // Darts only ever reads an array that it is given.
         trie_.set_array(const_cast<std::uint32_t*>(dictionary.trie.data()),
                         dictionary.trie.size() / 2);
@@ -36,9 +38,11 @@ class Trie {
                 std::size_t at = 0;
                 const int v = trie_.traverse("", node, at, 0);
                 // A unit that only begins longer keys passes unchanged where none of them matches.
+                // A value out of place is left to the trie, which tells where it was taken.
+                const std::u16string_view key(&unit, 1);
                 if (v < 0)
                     alone_[unit] = kAlone | unit;
-                else if (value(v).size() == 1)
+                else if (value(v).size() == 1 && inPlace(key, value(v)))
                     alone_[unit] = kAlone | value(v)[0];
             });
         });
@@ -69,7 +73,8 @@ class Trie {
     // Forward maximum matching over the whole text: the longest key at each place gives its
     // value, a code unit where no key matches passes unchanged. (A character outside the BMP
     // passes as its two surrogates, one at a time: no key starts with a low surrogate.)
-    void apply(std::u16string_view text, std::u16string& out) const {
+    void apply(std::u16string_view text, std::u16string& out, std::vector<Piece>* moved) const {
+        const std::size_t outBase = out.size();
         std::size_t pos = 0;
         while (pos < text.size()) {
             const char16_t unit = text[pos];
@@ -90,10 +95,15 @@ class Trie {
             if (match.length == 0) {
                 out.push_back(unit);
                 ++pos;
-            } else {
-                out.append(value(match.value));
-                pos += match.length;
+                continue;
             }
+            const std::u16string_view found = value(match.value);
+            if (moved != nullptr && !inPlace(text.substr(pos, match.length), found)) {
+                const std::size_t at = out.size() - outBase;
+                moved->push_back({pos, pos + match.length, at, at + found.size()});
+            }
+            out.append(found);
+            pos += match.length;
         }
     }
 
@@ -105,6 +115,18 @@ class Trie {
     }
 
   private:
+    bool inPlace(std::u16string_view key, std::u16string_view value) const {
+        if (key.size() != value.size())
+            return false;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            if (key[i] != value[i] && !(alike_ && has(*alike_, key[i]) && has(*alike_, value[i])))
+                return false;
+        }
+        return true;
+    }
+
+    static bool has(UnitSet set, char16_t unit) { return (set[unit / 64] >> (unit % 64) & 1) != 0; }
+
     // Walks one code unit (its two bytes) down from `node`: kNoNode, or the value of the key
     // ending there, or -1 where a key only passes through.
     int step(std::size_t& node, char16_t unit) const {
@@ -155,15 +177,55 @@ class Trie {
     static constexpr std::uint32_t kAlone = 1u << 16;
 
     Dictionary dictionary_;
+    std::optional<UnitSet> alike_;
     Darts::DoubleArray trie_;
     std::vector<std::uint32_t> firstNodes_;
     std::vector<std::uint32_t> alone_;
 };
 
+// The pieces of two stages one after the other, `first` from the text to what lies between and
+// `second` from there to the answer: every stretch between that either moved, joined where they
+// meet, with where it lies in the text and in the answer.
+void compose(std::span<const Piece> first, std::span<const Piece> second, std::vector<Piece>& out) {
+    constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+    const auto grown = [](const Piece& p) {
+        return static_cast<std::ptrdiff_t>(p.outEnd - p.outStart) -
+               static_cast<std::ptrdiff_t>(p.textEnd - p.textStart);
+    };
+    // What the pieces already passed added in length, in the first stage and in the second.
+    std::ptrdiff_t firstGrew = 0;
+    std::ptrdiff_t secondGrew = 0;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < first.size() || j < second.size()) {
+        const std::size_t start = std::min(i < first.size() ? first[i].outStart : kNowhere,
+                                           j < second.size() ? second[j].textStart : kNowhere);
+        const std::size_t textStart = start - static_cast<std::size_t>(firstGrew);
+        const std::size_t outStart = start + static_cast<std::size_t>(secondGrew);
+        std::size_t end = start;
+        while (true) {
+            if (i < first.size() && first[i].outStart <= end) {
+                end = std::max(end, first[i].outEnd);
+                firstGrew += grown(first[i++]);
+            } else if (j < second.size() && second[j].textStart <= end) {
+                end = std::max(end, second[j].textEnd);
+                secondGrew += grown(second[j++]);
+            } else {
+                break;
+            }
+        }
+        out.push_back({textStart, end - static_cast<std::size_t>(firstGrew), outStart,
+                       end + static_cast<std::size_t>(secondGrew)});
+    }
+}
+
 // What one conversion reuses from segment to segment.
 struct Scratch {
     std::u16string read;
     std::u16string written;
+    std::vector<Piece> moved;     // from the segment to what the last stage run wrote
+    std::vector<Piece> stage;     // what one stage moved
+    std::vector<Piece> composed;  // the two together
 };
 
 }  // namespace
@@ -172,40 +234,70 @@ struct Engine::Tries {
     std::unique_ptr<const Trie> segmentation;
     std::vector<std::unique_ptr<const Trie>> stages;
 
-    // The stages one after another over one segment, each reading what the one before wrote.
-    void convertSegment(std::u16string_view segment, std::u16string& out, Scratch& scratch) const {
+    // The stages one after another over one segment, each reading what the one before wrote; the
+    // segment starts at `segmentStart` of the text, and its answer where `out` ends, `outStart`
+    // after where the conversion's answer starts.
+    void convertSegment(std::u16string_view segment, std::size_t segmentStart, std::u16string& out,
+                        std::size_t outStart, Scratch& scratch, std::vector<Piece>* moved) const {
         if (segment.empty())
             return;
         if (stages.empty()) {
             out.append(segment);
             return;
         }
+        std::vector<Piece>* track = moved != nullptr ? &scratch.moved : nullptr;
+        scratch.moved.clear();
         std::u16string_view input = segment;
-        for (std::size_t k = 0; k + 1 < stages.size(); ++k) {
-            scratch.written.clear();
-            stages[k]->apply(input, scratch.written);
-            scratch.read.swap(scratch.written);
-            input = scratch.read;
+        for (std::size_t k = 0; k < stages.size(); ++k) {
+            const bool last = k + 1 == stages.size();
+            std::u16string& written = last ? out : scratch.written;
+            if (!last)
+                written.clear();
+            std::vector<Piece>* stageMoved = k == 0             ? track
+                                             : track != nullptr ? &scratch.stage
+                                                                : nullptr;
+            if (stageMoved != nullptr && k > 0)
+                scratch.stage.clear();
+            stages[k]->apply(input, written, stageMoved);
+            if (k > 0 && track != nullptr && !(scratch.moved.empty() && scratch.stage.empty())) {
+                scratch.composed.clear();
+                compose(scratch.moved, scratch.stage, scratch.composed);
+                scratch.moved.swap(scratch.composed);
+            }
+            if (!last) {
+                scratch.read.swap(scratch.written);
+                input = scratch.read;
+            }
         }
-        stages.back()->apply(input, out);
+        if (moved != nullptr) {
+            for (const Piece& p : scratch.moved)
+                moved->push_back({p.textStart + segmentStart, p.textEnd + segmentStart,
+                                  p.outStart + outStart, p.outEnd + outStart});
+        }
     }
 };
 
-Engine::Engine(const Chain& chain) {
+Engine::Engine(const Chain& chain, std::optional<UnitSet> alike) {
     auto tries = std::make_unique<Tries>();
     if (chain.segmentation != nullptr)
-        tries->segmentation = std::make_unique<const Trie>(*chain.segmentation);
+        tries->segmentation = std::make_unique<const Trie>(*chain.segmentation, alike);
     for (const Dictionary& stage : chain.stages)
-        tries->stages.push_back(std::make_unique<const Trie>(stage));
+        tries->stages.push_back(std::make_unique<const Trie>(stage, alike));
     tries_ = std::move(tries);
 }
 
 Engine::~Engine() = default;
 
-void Engine::convert(std::u16string_view text, std::u16string& out) const {
+void Engine::convert(std::u16string_view text, std::u16string& out,
+                     std::vector<Piece>* moved) const {
     Scratch scratch;
+    const std::size_t outBase = out.size();
+    const auto convertSegment = [&](std::size_t start, std::size_t end) {
+        tries_->convertSegment(text.substr(start, end - start), start, out, out.size() - outBase,
+                               scratch, moved);
+    };
     if (!tries_->segmentation) {
-        tries_->convertSegment(text, out, scratch);
+        convertSegment(0, text.size());
         return;
     }
     // Each key of the segmentation dictionary is a segment; what lies between two keys is one.
@@ -218,13 +310,13 @@ void Engine::convert(std::u16string_view text, std::u16string& out) const {
             pos = cut.skipPlain(text, pos + 1);
             continue;
         }
-        tries_->convertSegment(text.substr(segmentStart, pos - segmentStart), out, scratch);
-        tries_->convertSegment(text.substr(pos, length), out, scratch);
+        convertSegment(segmentStart, pos);
+        convertSegment(pos, pos + length);
         pos += length;
         segmentStart = pos;
         pos = cut.skipPlain(text, pos);
     }
-    tries_->convertSegment(text.substr(segmentStart), out, scratch);
+    convertSegment(segmentStart, text.size());
 }
 
 }  // namespace tessly::phrases

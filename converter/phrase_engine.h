@@ -4,9 +4,11 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Word-by-word conversion over compiled dictionaries, as OpenCC 1.1.6 converts with one of its
 // configurations: the text is cut into segments by forward maximum matching over a segmentation
@@ -43,18 +45,36 @@ struct Chain {
     std::span<const Dictionary> stages;
 };
 
+// Where a conversion did not keep the text's layout: the text's [textStart, textEnd) became the
+// answer's [outStart, outEnd) through values not in place (see Engine).
+struct Piece {
+    std::size_t textStart;
+    std::size_t textEnd;
+    std::size_t outStart;
+    std::size_t outEnd;
+};
+
+// A set of code units, a bit each.
+using UnitSet = std::span<const std::uint64_t, 0x10000 / 64>;
+
 // A chain ready to convert; it only reads the dictionaries, which must outlive it, so one engine
 // may serve any number of threads at once.
 class Engine {
   public:
-    explicit Engine(const Chain& chain);
+    // A value stands in place of its key when it has as many code units and each unit is the key's
+    // or both are in `alike`; without `alike`, only a value equal to its key does.
+    explicit Engine(const Chain& chain, std::optional<UnitSet> alike = std::nullopt);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     // Appends the conversion of `text` to `out`. Working memory grows with the longest segment,
-    // never with the number of characters or words.
-    void convert(std::u16string_view text, std::u16string& out) const;
+    // never with the number of characters or words. `moved`, when given, receives every piece of
+    // the text whose conversion took a value not in place, in order and apart (positions count
+    // from the starts of `text` and of what this call appends); everywhere else the answer holds
+    // the text's layout, unit for unit, shifted by what the pieces before changed in length.
+    void convert(std::u16string_view text, std::u16string& out,
+                 std::vector<Piece>* moved = nullptr) const;
 
   private:
     struct Tries;

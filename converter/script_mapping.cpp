@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <span>
+#include <vector>
 
 namespace tessly::script {
 namespace {
@@ -207,6 +209,53 @@ void takeLines(std::u16string_view held, std::u16string_view answer, char16_t* o
     }
 }
 
+// Whether no piece moves a line break: then the text's lines and the answer's pair up one by one.
+bool keepsLines(std::u16string_view held, std::u16string_view answer,
+                std::span<const phrases::Piece> moved) {
+    return std::ranges::all_of(moved, [&](const phrases::Piece& p) {
+        return std::ranges::count(held.substr(p.textStart, p.textEnd - p.textStart), u'\n') ==
+               std::ranges::count(answer.substr(p.outStart, p.outEnd - p.outStart), u'\n');
+    });
+}
+
+// takeLines where the converter told which pieces it moved and none moves a line break: a line
+// without a moved piece pairs up place for place, shifted by what the pieces before it changed
+// in length, and one with a piece is lined up from a copy of the text's line.
+void takeTold(std::u16string_view held, std::u16string_view answer,
+              std::span<const phrases::Piece> moved, char16_t* out, const units::Table& table) {
+    std::u16string line;
+    std::size_t pos = 0;        // the text before it is done
+    std::size_t answerPos = 0;  // where the answer is at `pos`
+    std::size_t k = 0;
+    while (k < moved.size()) {
+        // The lines that hold this piece and every piece that starts in them.
+        const std::size_t first =
+            moved[k].textStart == 0 ? 0 : held.rfind(u'\n', moved[k].textStart - 1) + 1;
+        std::size_t last = lineEnd(held, moved[k].textEnd);
+        for (++k; k < moved.size() && moved[k].textStart <= last; ++k)
+            last = lineEnd(held, moved[k].textEnd);
+        takeDiffering(held.substr(pos, first - pos), answer.substr(answerPos, first - pos),
+                      out + pos);
+        std::size_t h = first;
+        std::size_t a = answerPos + (first - pos);
+        while (true) {
+            const std::size_t heldEnd = lineEnd(held, h);
+            const std::size_t answerEnd = lineEnd(answer, a);
+            line.assign(held.substr(h, heldEnd - h));
+            takeAligned(line, answer.substr(a, answerEnd - a), out + h, table);
+            h = heldEnd;
+            a = answerEnd;
+            if (h >= last)
+                break;
+            ++h;
+            ++a;
+        }
+        pos = h;
+        answerPos = a;
+    }
+    takeDiffering(held.substr(pos), answer.substr(answerPos, held.size() - pos), out + pos);
+}
+
 // What the word-by-word conversion reads of a text.
 struct Reading {
     bool words = false;  // the text has double-byte characters, so words to read
@@ -284,12 +333,30 @@ void mapInto(WordByWord* phrases, std::u16string_view text, std::u16string& out,
     const std::u16string converted = reading.asIs ? std::u16string() : converterInput(text);
     const std::u16string_view held = reading.asIs ? text : converted;
     std::u16string answer;
+    std::vector<phrases::Piece> moved;
+    bool told = false;
     try {
-        answer = phrases->convert(held, direction);
+        told = phrases->convertTelling(held, direction, answer, moved);
     } catch (const std::exception&) {
         mapping = Mapping::TableAlone;
         holdText();
         units::mapInPlace(table, out);
+        return;
+    }
+    if (told && moved.empty()) {
+        // Every place pairs up: where the answer differs from the text it holds a double-byte
+        // character of the code page where the text has one.
+        if (reading.asIs) {
+            out.swap(answer);
+            return;
+        }
+        holdText();
+        takeDiffering(held, answer, out.data());
+        return;
+    }
+    if (told && keepsLines(held, answer, moved)) {
+        holdText();
+        takeTold(held, answer, moved, out.data(), table);
         return;
     }
     if (reading.asIs && held.size() == answer.size() && pairedPrefix(held, answer) == held.size()) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "converter/phrase_engine.h"
 #include "converter/script_mapping.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessly::script {
 
@@ -16,6 +18,16 @@ class WordByWord {
     virtual ~WordByWord() = default;
     // The text holds no NUL.
     virtual std::u16string convert(std::u16string_view text, Direction direction) = 0;
+
+    // convert, also telling where the answer may not line up with the text: true when every place
+    // outside the pieces in `moved` (in order, apart) holds, one for one, the text's unit or, where
+    // the text has a double-byte character of code page 936, another such character; false when
+    // the converter cannot tell. `moved` starts empty.
+    virtual bool convertTelling(std::u16string_view text, Direction direction,
+                                std::u16string& answer, std::vector<phrases::Piece>& /*moved*/) {
+        answer = convert(text, direction);
+        return false;
+    }
 };
 
 // The program's converter: OpenCC's Taiwan-standard conversion (s2tw.json, tw2s.json) over the

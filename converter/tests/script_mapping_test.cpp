@@ -281,6 +281,74 @@ TEST(MapScript, ChoosesByTheWordBetweenSingleByteCharactersAndUnheldOnes) {
               std::u16string_view(u"QQ頭髮\0理髮\U0001F600乾杯!\r\n後來颱風", 18));
 }
 
+// The built-in converter, not telling where its answer moved the text: script::mapWith lines the
+// answer up by itself.
+class Untold final : public script::WordByWord {
+  public:
+    std::u16string convert(std::u16string_view text, script::Direction direction) override {
+        return script::compiledWordByWord()->convert(text, direction);
+    }
+};
+
+TEST(MapScript, WhatTheConverterTellsOfItsAnswerChangesNothing) {
+    if (script::compiledWordByWord() == nullptr)
+        GTEST_SKIP() << "built without OpenCC: script::map is the table alone";
+    // The simplified forms of 輗, 軏, 鮀 and 絺 lie outside the BMP, and so does the traditional
+    // form of 毶: their pieces grow by a unit. That of 鹮 is not in the code page.
+    std::u16string answer;
+    std::vector<phrases::Piece> moved;
+    ASSERT_TRUE(script::compiledWordByWord()->convertTelling(u"大车无輗\n头发祝鮀", ToSimplified,
+                                                             answer, moved));
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(std::vector({moved[0].textStart, moved[0].textEnd, moved[0].outStart, moved[0].outEnd,
+                           moved[1].textStart, moved[1].outEnd}),
+              std::vector<std::size_t>({3, 4, 3, 5, 8, 11}));
+    moved.clear();
+    ASSERT_TRUE(
+        script::compiledWordByWord()->convertTelling(u"头发毶朱鹮", ToTraditional, answer, moved));
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(std::vector({moved[0].textStart, moved[0].textEnd, moved[0].outStart, moved[0].outEnd,
+                           moved[1].textStart, moved[1].outEnd}),
+              std::vector<std::size_t>({2, 3, 2, 4, 3, 6}));
+    // Those words among text of every other kind, lines of every length, both ways.
+    const std::u16string_view pieces[] = {u"大车无輗，小车无軏",
+                                          u"祝鮀",
+                                          u"袗絺绤",
+                                          u"头发",
+                                          u"干杯",
+                                          u"後來颱風",
+                                          u"\r\n",
+                                          u"\n",
+                                          u"\n\n",
+                                          u"\U0001F600",
+                                          u"\u3400",
+                                          u"QQ 2011",
+                                          u"。",
+                                          u"\xD800",
+                                          std::u16string_view(u"\0", 1),
+                                          u"理髮",
+                                          u"簽名-颱風",
+                                          u"鬆",
+                                          u"乾",
+                                          u"毶",
+                                          u"朱鹮",
+                                          u"鲃"};
+    std::minstd_rand random(936);
+    Untold untold;
+    for (int round = 0; round < 400; ++round) {
+        std::u16string text;
+        for (std::size_t n = random() % 60; n > 0; --n)
+            text += pieces[random() % std::size(pieces)];
+        for (const script::Direction direction : {ToTraditional, ToSimplified}) {
+            const std::u16string expected = script::mapWith(&untold, text, direction);
+            ASSERT_EQ(script::map(text, direction), expected) << "round " << round;
+            std::u16string inPlace = text;
+            script::mapInPlace(script::compiledWordByWord(), inPlace, direction);
+            ASSERT_EQ(inPlace, expected) << "round " << round;
+        }
+    }
+}
+
 // A word-by-word conversion that gives fixed answers and records what it was asked.
 class FakePhrases final : public script::WordByWord {
   public:
