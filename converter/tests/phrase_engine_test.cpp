@@ -2,14 +2,18 @@
 // The built-in word-by-word conversion against OpenCC's own (libopencc with s2tw.json and
 // tw2s.json) on real Chinese text from Debian packages and on random splices of it: the answers
 // must be identical, character for character.
+#include "converter/phrase_engine.h"
 #include "converter/word_by_word.h"
 
+#include <darts.h>
 #include <gtest/gtest.h>
 #include <opencc/SimpleConverter.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -177,6 +181,91 @@ TEST(PhraseEngine, PassesWhatNoKeyHoldsUnchanged) {
     }
     EXPECT_EQ(script::compiledWordByWord()->convert(u"\xD800头发\xDC00", ToTraditional),
               u"\xD800頭髮\xDC00");
+}
+
+// A dictionary of our own, compiled as the table generator compiles one (without the filter of
+// pairs: every place is looked up in the trie).
+class Built {
+  public:
+    explicit Built(const std::map<std::u16string, std::u16string>& entries) {
+        std::vector<std::string> keys;
+        std::vector<int> values;
+        for (const auto& [key, value] : entries) {
+            std::string bytes;
+            for (const char16_t unit : key) {
+                bytes += static_cast<char>(unit >> 8);
+                bytes += static_cast<char>(unit & 0xFF);
+            }
+            keys.push_back(bytes);
+            values.push_back(static_cast<int>(values.size()));
+            pool_ += value;
+            valueStarts_.push_back(static_cast<std::uint32_t>(pool_.size()));
+        }
+        std::vector<const char*> pointers;
+        std::vector<std::size_t> lengths;
+        for (const std::string& key : keys) {
+            pointers.push_back(key.data());
+            lengths.push_back(key.size());
+        }
+        Darts::DoubleArray trie;
+        EXPECT_EQ(trie.build(keys.size(), pointers.data(), lengths.data(), values.data()), 0);
+        const auto* units = static_cast<const std::uint32_t*>(trie.array());
+        trie_.assign(units, units + 2 * trie.size());
+    }
+
+    phrases::Dictionary view() const { return {trie_, valueStarts_, pool_}; }
+
+  private:
+    std::vector<std::uint32_t> trie_;
+    std::vector<std::uint32_t> valueStarts_{0};
+    std::u16string pool_;
+};
+
+// Two stages whose values grow, shrink, keep their key's length or are their key: the pieces an
+// engine says it moved are exactly where its answer leaves the text, through both stages.
+TEST(PhraseEngine, TellsWhichPiecesOfTheTextItMoved) {
+    const Built first({{u"a", u"xy"}, {u"bc", u"b"}, {u"d", u"d"}, {u"ef", u"EF"}});
+    const Built second({{u"x", u""}, {u"yb", u"Q"}, {u"E", u"EEE"}, {u"Fd", u"Fd"}});
+    const phrases::Dictionary stages[] = {first.view(), second.view()};
+    const phrases::Engine engine({nullptr, stages});
+
+    std::u16string answer;
+    std::vector<phrases::Piece> moved;
+    engine.convert(u"-abcd-", answer, &moved);
+    EXPECT_EQ(answer, u"-Qd-");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(
+        std::vector({moved[0].textStart, moved[0].textEnd, moved[0].outStart, moved[0].outEnd}),
+        std::vector<std::size_t>({1, 4, 1, 2}));
+
+    std::minstd_rand random(7);
+    const std::u16string_view alphabet = u"abcdefxyEFQ-\n";
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text;
+        for (std::size_t n = random() % 24; n > 0; --n)
+            text += alphabet[random() % alphabet.size()];
+        SCOPED_TRACE(utf8::encode(text));
+        answer.clear();
+        moved.clear();
+        engine.convert(text, answer, &moved);
+        std::u16string untracked;
+        engine.convert(text, untracked);
+        ASSERT_EQ(answer, untracked);
+        // Between the pieces the answer is the text, shifted by what the pieces before changed.
+        std::size_t textPos = 0;
+        std::size_t outPos = 0;
+        for (const phrases::Piece& p : moved) {
+            ASSERT_LE(textPos, p.textStart);
+            ASSERT_LE(p.textStart, p.textEnd);
+            ASSERT_LE(p.outStart, p.outEnd);
+            ASSERT_EQ(p.outStart - outPos, p.textStart - textPos);
+            ASSERT_EQ(answer.substr(outPos, p.outStart - outPos),
+                      text.substr(textPos, p.textStart - textPos));
+            textPos = p.textEnd;
+            outPos = p.outEnd;
+        }
+        ASSERT_EQ(answer.substr(outPos), text.substr(textPos));
+    }
 }
 
 }  // namespace
