@@ -91,7 +91,12 @@ class Trie {
                 pos = plainEnd;
                 continue;
             }
-            const Match match = longest(text.substr(pos));
+            const Match match = matchAt(text, pos, alone);
+            if (match.length == 0 && (alone & kAlone) != 0) {
+                out.push_back(static_cast<char16_t>(alone));
+                ++pos;
+                continue;
+            }
             if (match.length == 0) {
                 out.push_back(unit);
                 ++pos;
@@ -105,6 +110,40 @@ class Trie {
             out.append(found);
             pos += match.length;
         }
+    }
+
+    // The longest key at `pos`, where the filter of pairs allows a longer one than a unit. Most
+    // such places start no key longer than two units: the table of two-unit keys settles them
+    // without walking the trie. A length of 0 leaves the unit to its entry in alone_.
+    Match matchAt(std::u16string_view text, std::size_t pos, std::uint32_t alone) const {
+        const std::span<const std::uint64_t> table = dictionary_.twoUnitKeys;
+        const std::span<const std::uint64_t> triples = dictionary_.triples;
+        if (pos + 1 < text.size() && table.size() >= 2 && !triples.empty()) {
+            const char16_t first = text[pos];
+            const char16_t second = text[pos + 1];
+            const bool third =
+                pos + 2 < text.size() &&
+                has(triples, tripleBit(first, second, text[pos + 2], triples.size()));
+            if (!third) {
+                const std::uint64_t key = pairKey(first, second);
+                for (std::size_t slot = pairSlot(first, second, table.size());;
+                     slot = (slot + 1) & (table.size() - 1)) {
+                    const std::uint64_t entry = table[slot];
+                    if (entry >> 32 == key)
+                        return {2, static_cast<int>(static_cast<std::uint32_t>(entry))};
+                    if (entry == 0)
+                        break;
+                }
+                // No key of two units or more: the unit's own key, if any.
+                if ((alone & kAlone) != 0)
+                    return {};
+            }
+        }
+        return longest(text.substr(pos));
+    }
+
+    static bool has(std::span<const std::uint64_t> filter, std::size_t bit) {
+        return (filter[bit / 64] >> (bit % 64) & 1) != 0;
     }
 
     // The first place from `pos` on where a key might start.
@@ -146,8 +185,7 @@ class Trie {
         const std::span<const std::uint64_t> pairs = dictionary_.pairs;
         if (pairs.empty())
             return true;
-        const std::size_t bit = pairBit(first, second, pairs.size());
-        return (pairs[bit / 64] >> (bit % 64) & 1) != 0;
+        return has(pairs, pairBit(first, second, pairs.size()));
     }
 
     // Darts' layout: a node's base, and the check that says which node a unit belongs to; the

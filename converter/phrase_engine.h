@@ -23,19 +23,46 @@ namespace tessly::phrases {
 // value v names its text pool[valueStarts[v] .. valueStarts[v + 1]).
 // `pairs` is a filter of the first two code units of every key longer than one unit: the bit
 // pairBit(first, second, pairs.size()) is set for each such key, so a clear bit proves that no
-// longer key starts there. Empty, it proves nothing, and every place is looked up in the trie.
+// longer key starts there. `triples` is the same filter of the first three units of every key
+// longer than two (tripleBit). `twoUnitKeys` is an open-addressed table of the keys of two units,
+// a power of two in size and at most half full: from slot pairSlot(first, second,
+// twoUnitKeys.size()) on, the first slot that holds pairKey(first, second) << 32 holds the key's
+// trie value in its low 32 bits, and an empty slot (0) before it proves there is no such key. So
+// where no key longer than two units can start, a place is settled without walking the trie. An
+// empty filter or table proves nothing: the trie is walked.
 struct Dictionary {
     std::span<const std::uint32_t> trie;  // two words a unit: base, check
     std::span<const std::uint32_t> valueStarts;
     std::u16string_view pool;
     std::span<const std::uint64_t> pairs = {};
+    std::span<const std::uint64_t> triples = {};
+    std::span<const std::uint64_t> twoUnitKeys = {};
 };
 
-// The bit of two code units in a filter of `words` 64-bit words, a power of two.
-constexpr std::size_t pairBit(char16_t first, char16_t second, std::size_t words) {
-    const std::uint64_t pair = std::uint64_t{first} << 16 | second;
-    return static_cast<std::size_t>(pair * 0x9E3779B97F4A7C15u >>
+// The bit of a key's beginning, packed in 64 bits, in a filter of `words` 64-bit words, a power
+// of two.
+constexpr std::size_t filterBit(std::uint64_t beginning, std::size_t words) {
+    return static_cast<std::size_t>(beginning * 0x9E3779B97F4A7C15u >>
                                     (64 - std::countr_zero(words * 64)));
+}
+
+constexpr std::uint64_t pairKey(char16_t first, char16_t second) {
+    return std::uint64_t{first} << 16 | second;
+}
+
+constexpr std::size_t pairBit(char16_t first, char16_t second, std::size_t words) {
+    return filterBit(pairKey(first, second), words);
+}
+
+constexpr std::size_t tripleBit(char16_t first, char16_t second, char16_t third,
+                                std::size_t words) {
+    return filterBit(pairKey(first, second) << 16 | third, words);
+}
+
+// Where a pair's search starts in a table of `size` slots, a power of two and at least two.
+constexpr std::size_t pairSlot(char16_t first, char16_t second, std::size_t size) {
+    return static_cast<std::size_t>(pairKey(first, second) * 0xC2B2AE3D27D4EB4Fu >>
+                                    (64 - std::countr_zero(size)));
 }
 
 // What one configuration compiles to. `segmentation` is null where cutting the text first could

@@ -239,12 +239,16 @@ struct Compiled {
     std::vector<std::uint32_t> valueStarts{0};
     std::u16string pool;
     std::vector<std::uint64_t> pairs;
+    std::vector<std::uint64_t> triples;
+    std::vector<std::uint64_t> twoUnitKeys;
 
-    tessly::phrases::Dictionary view() const { return {trie, valueStarts, pool, pairs}; }
+    tessly::phrases::Dictionary view() const {
+        return {trie, valueStarts, pool, pairs, triples, twoUnitKeys};
+    }
 };
 
-// The filter of the first two units of the keys longer than one unit, with about 32 bits a pair
-// (one in 30 or so other pairs passes it), in at least one word.
+// The filters of the first two units of the keys longer than one unit, and of the first three of
+// those longer than two.
 std::vector<std::uint64_t> pairFilter(const Entries& entries) {
     std::set<std::pair<char16_t, char16_t>> pairs;
     for (const auto& [key, value] : entries) {
@@ -257,6 +261,44 @@ std::vector<std::uint64_t> pairFilter(const Entries& entries) {
         words[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
     return words;
+}
+
+std::vector<std::uint64_t> tripleFilter(const Entries& entries) {
+    std::set<std::u16string> triples;
+    for (const auto& [key, value] : entries) {
+        if (key.size() > 2)
+            triples.insert(key.substr(0, 3));
+    }
+    std::vector<std::uint64_t> words(std::bit_ceil(std::max<std::size_t>(1, triples.size() / 2)));
+    for (const std::u16string& t : triples) {
+        const std::size_t bit = tessly::phrases::tripleBit(t[0], t[1], t[2], words.size());
+        words[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    return words;
+}
+
+// The table of the two-unit keys, each with its trie value: twice as many slots as keys, at least
+// two.
+std::vector<std::uint64_t> twoUnitKeys(const Entries& entries) {
+    std::map<std::pair<char16_t, char16_t>, std::uint32_t> keys;
+    std::uint32_t index = 0;
+    for (const auto& [key, value] : entries) {
+        // A key's trie value is its place in the entries, in order.
+        if (key.size() == 2)
+            keys.emplace(std::pair(key[0], key[1]), index);
+        ++index;
+    }
+    std::vector<std::uint64_t> table(std::bit_ceil(std::max<std::size_t>(2, 2 * keys.size())));
+    for (const auto& [pair, value] : keys) {
+        const auto [first, second] = pair;
+        if (tessly::phrases::pairKey(first, second) == 0)
+            fail("a key of two NULs");
+        std::size_t slot = tessly::phrases::pairSlot(first, second, table.size());
+        while (table[slot] != 0)
+            slot = (slot + 1) % table.size();
+        table[slot] = tessly::phrases::pairKey(first, second) << 32 | value;
+    }
+    return table;
 }
 
 Compiled compile(const Entries& entries, const std::string& where) {
@@ -286,6 +328,8 @@ Compiled compile(const Entries& entries, const std::string& where) {
     const auto* units = static_cast<const std::uint32_t*>(trie.array());
     compiled.trie.assign(units, units + 2 * trie.size());
     compiled.pairs = pairFilter(entries);
+    compiled.triples = tripleFilter(entries);
+    compiled.twoUnitKeys = twoUnitKeys(entries);
     return compiled;
 }
 
@@ -359,11 +403,14 @@ class Writer {
         array("char16_t", name + "Pool",
               std::vector<char16_t>(compiled.pool.begin(), compiled.pool.end()));
         array("std::uint64_t", name + "Pairs", compiled.pairs);
+        array("std::uint64_t", name + "Triples", compiled.triples);
+        array("std::uint64_t", name + "TwoUnitKeys", compiled.twoUnitKeys);
     }
 
     static std::string initializer(const std::string& name, const Compiled& compiled) {
         return "{std::span(" + name + "Trie), std::span(" + name + "ValueStarts), {" + name +
-               "Pool, " + std::to_string(compiled.pool.size()) + "}, std::span(" + name + "Pairs)}";
+               "Pool, " + std::to_string(compiled.pool.size()) + "}, std::span(" + name +
+               "Pairs), std::span(" + name + "Triples), std::span(" + name + "TwoUnitKeys)}";
     }
 
   private:
