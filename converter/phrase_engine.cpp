@@ -4,6 +4,7 @@
 #include <darts.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -15,7 +16,8 @@ constexpr int kNoNode = -2;
 
 struct Match {
     std::size_t length = 0;  // code units; 0: no key
-    int value = -1;
+    int value = -1;          // the key's trie value, or -1 where `units` is the value
+    std::array<char16_t, 2> units{};
 };
 
 // A dictionary's trie as Darts reads it, with what each code unit alone tells: the node it leads to
@@ -102,7 +104,9 @@ class Trie {
                 ++pos;
                 continue;
             }
-            const std::u16string_view found = value(match.value);
+            const std::u16string_view found =
+                match.value >= 0 ? value(match.value)
+                                 : std::u16string_view(match.units.data(), match.units.size());
             if (moved != nullptr && !inPlace(text.substr(pos, match.length), found)) {
                 const std::size_t at = out.size() - outBase;
                 moved->push_back({pos, pos + match.length, at, at + found.size()});
@@ -129,8 +133,14 @@ class Trie {
                 for (std::size_t slot = pairSlot(first, second, table.size());;
                      slot = (slot + 1) & (table.size() - 1)) {
                     const std::uint64_t entry = table[slot];
+                    const auto units = static_cast<std::uint32_t>(entry);
+                    if (entry >> 32 == key && units != 0)
+                        return {2,
+                                -1,
+                                {static_cast<char16_t>(units >> 16), static_cast<char16_t>(units)}};
+                    // A two-unit key whose value the trie holds, or none at all.
                     if (entry >> 32 == key)
-                        return {2, static_cast<int>(static_cast<std::uint32_t>(entry))};
+                        return longest(text.substr(pos));
                     if (entry == 0)
                         break;
                 }

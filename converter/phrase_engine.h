@@ -26,10 +26,11 @@ namespace tessly::phrases {
 // longer key starts there. `triples` is the same filter of the first three units of every key
 // longer than two (tripleBit). `twoUnitKeys` is an open-addressed table of the keys of two units,
 // a power of two in size and at most half full: from slot pairSlot(first, second,
-// twoUnitKeys.size()) on, the first slot that holds pairKey(first, second) << 32 holds the key's
-// trie value in its low 32 bits, and an empty slot (0) before it proves there is no such key. So
-// where no key longer than two units can start, a place is settled without walking the trie. An
-// empty filter or table proves nothing: the trie is walked.
+// twoUnitKeys.size()) on, the first slot whose high 32 bits hold pairKey(first, second) holds in
+// its low 32 the key's value where that is two units (the first in the high half), 0 where it is
+// not; an empty slot (0) before it proves there is no such key. So where no key longer than two
+// units can start, a place is mostly settled without the trie. An empty filter or table proves
+// nothing: the trie is walked.
 struct Dictionary {
     std::span<const std::uint32_t> trie;  // two words a unit: base, check
     std::span<const std::uint32_t> valueStarts;

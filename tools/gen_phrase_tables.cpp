@@ -277,26 +277,23 @@ std::vector<std::uint64_t> tripleFilter(const Entries& entries) {
     return words;
 }
 
-// The table of the two-unit keys, each with its trie value: twice as many slots as keys, at least
-// two.
+// The table of the two-unit keys, each with its value where that is two units too: twice as many
+// slots as keys, at least two.
 std::vector<std::uint64_t> twoUnitKeys(const Entries& entries) {
-    std::map<std::pair<char16_t, char16_t>, std::uint32_t> keys;
-    std::uint32_t index = 0;
+    std::vector<std::uint64_t> table(std::bit_ceil(std::max<std::size_t>(
+        2, 2 * static_cast<std::size_t>(std::ranges::count_if(
+                   entries, [](const auto& entry) { return entry.first.size() == 2; })))));
     for (const auto& [key, value] : entries) {
-        // A key's trie value is its place in the entries, in order.
-        if (key.size() == 2)
-            keys.emplace(std::pair(key[0], key[1]), index);
-        ++index;
-    }
-    std::vector<std::uint64_t> table(std::bit_ceil(std::max<std::size_t>(2, 2 * keys.size())));
-    for (const auto& [pair, value] : keys) {
-        const auto [first, second] = pair;
-        if (tessly::phrases::pairKey(first, second) == 0)
-            fail("a key of two NULs");
-        std::size_t slot = tessly::phrases::pairSlot(first, second, table.size());
+        if (key.size() != 2)
+            continue;
+        if (tessly::phrases::pairKey(key[0], key[1]) == 0 || value.find(u'\0') != value.npos)
+            fail("a key or value with NULs");
+        const std::uint64_t units =
+            value.size() == 2 ? std::uint64_t{value[0]} << 16 | value[1] : 0;
+        std::size_t slot = tessly::phrases::pairSlot(key[0], key[1], table.size());
         while (table[slot] != 0)
             slot = (slot + 1) % table.size();
-        table[slot] = tessly::phrases::pairKey(first, second) << 32 | value;
+        table[slot] = tessly::phrases::pairKey(key[0], key[1]) << 32 | units;
     }
     return table;
 }
