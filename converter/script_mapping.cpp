@@ -220,9 +220,19 @@ bool keepsLines(std::u16string_view held, std::u16string_view answer,
 
 // takeLines where the converter told which pieces it moved and none moves a line break: a line
 // without a moved piece pairs up place for place, shifted by what the pieces before it changed
-// in length, and one with a piece is lined up from a copy of the text's line.
+// in length, and one with a piece is lined up from a copy of the text's line. Where the converter
+// read the text itself (`asIs`), the lines in step are the answer's own and `out` need not hold
+// the text; otherwise it must. `held` may view `out`: each place is read before it is written.
 void takeTold(std::u16string_view held, std::u16string_view answer,
-              std::span<const phrases::Piece> moved, char16_t* out, const units::Table& table) {
+              std::span<const phrases::Piece> moved, char16_t* out, const units::Table& table,
+              bool asIs) {
+    const auto takeInStep = [&](std::size_t pos, std::size_t count, std::size_t answerPos) {
+        const std::u16string_view taken = answer.substr(answerPos, count);
+        if (asIs)
+            std::ranges::copy(taken, out + pos);
+        else
+            takeDiffering(held.substr(pos, count), taken, out + pos);
+    };
     std::u16string line;
     std::size_t pos = 0;        // the text before it is done
     std::size_t answerPos = 0;  // where the answer is at `pos`
@@ -234,14 +244,15 @@ void takeTold(std::u16string_view held, std::u16string_view answer,
         std::size_t last = lineEnd(held, moved[k].textEnd);
         for (++k; k < moved.size() && moved[k].textStart <= last; ++k)
             last = lineEnd(held, moved[k].textEnd);
-        takeDiffering(held.substr(pos, first - pos), answer.substr(answerPos, first - pos),
-                      out + pos);
+        takeInStep(pos, first - pos, answerPos);
         std::size_t h = first;
         std::size_t a = answerPos + (first - pos);
         while (true) {
             const std::size_t heldEnd = lineEnd(held, h);
             const std::size_t answerEnd = lineEnd(answer, a);
             line.assign(held.substr(h, heldEnd - h));
+            if (asIs)
+                std::ranges::copy(line, out + h);
             takeAligned(line, answer.substr(a, answerEnd - a), out + h, table);
             h = heldEnd;
             a = answerEnd;
@@ -253,7 +264,7 @@ void takeTold(std::u16string_view held, std::u16string_view answer,
         pos = h;
         answerPos = a;
     }
-    takeDiffering(held.substr(pos), answer.substr(answerPos, held.size() - pos), out + pos);
+    takeInStep(pos, held.size() - pos, answerPos);
 }
 
 // What the word-by-word conversion reads of a text.
@@ -355,8 +366,11 @@ void mapInto(WordByWord* phrases, std::u16string_view text, std::u16string& out,
         return;
     }
     if (told && keepsLines(held, answer, moved)) {
-        holdText();
-        takeTold(held, answer, moved, out.data(), table);
+        if (!reading.asIs)
+            holdText();
+        else if (!holdsText)
+            out.resize(text.size());
+        takeTold(held, answer, moved, out.data(), table, reading.asIs);
         return;
     }
     if (reading.asIs && held.size() == answer.size() && pairedPrefix(held, answer) == held.size()) {
