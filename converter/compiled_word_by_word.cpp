@@ -16,16 +16,17 @@ class CompiledWordByWord final : public WordByWord {
     std::u16string convert(std::u16string_view text, Direction direction) override {
         std::u16string out;
         reserve(text, out);
-        converter(direction).convert(text, out);
+        if (!converter(direction, Reads::AsItStands).convert(text, out)) {
+            out.clear();
+            converter(direction, Reads::Anything).convert(text, out);
+        }
         return out;
     }
 
     bool convertTelling(std::u16string_view text, Direction direction, std::u16string& answer,
                         std::vector<phrases::Piece>& moved) override {
-        answer.clear();
         reserve(text, answer);
-        converter(direction).convert(text, answer, &moved);
-        return true;
+        return converter(direction, Reads::AsItStands).convert(text, answer, &moved);
     }
 
   private:
@@ -39,26 +40,50 @@ class CompiledWordByWord final : public WordByWord {
             out.reserve(text.size() + text.size() / 64 + 16);
     }
 
-    // The code page's double-byte characters: one may stand for another without moving the text.
-    static phrases::UnitSet doubleByte() {
-        static const std::array<std::uint64_t, 0x10000 / 64> set = [] {
-            std::array<std::uint64_t, 0x10000 / 64> bits{};
-            for (std::size_t unit = 0; unit < 0x10000; ++unit) {
-                if (cp936::unitWidth(static_cast<char16_t>(unit)) == 2)
-                    bits[unit / 64] |= std::uint64_t{1} << (unit % 64);
-            }
-            return bits;
-        }();
-        return set;
+    // The units whose width in the code page lies from `low` to `high`, NUL aside.
+    static std::array<std::uint64_t, 0x10000 / 64> unitsOfWidth(int low, int high) {
+        std::array<std::uint64_t, 0x10000 / 64> bits{};
+        for (std::size_t unit = 1; unit < 0x10000; ++unit) {
+            const int width = cp936::unitWidth(static_cast<char16_t>(unit));
+            if (width >= low && width <= high)
+                bits[unit / 64] |= std::uint64_t{1} << (unit % 64);
+        }
+        return bits;
     }
 
-    static const phrases::Engine& converter(Direction direction) {
-        if (direction == Direction::ToTraditional) {
-            static const phrases::Engine toTraditional(phrases::kToTraditional, doubleByte());
-            return toTraditional;
+    // The double-byte characters: one may stand for another without moving the text.
+    static phrases::UnitSet doubleByte() {
+        static const std::array<std::uint64_t, 0x10000 / 64> units = unitsOfWidth(2, 2);
+        return units;
+    }
+
+    // What the converter may read as it stands: neither a NUL nor a unit the code page lacks.
+    static phrases::UnitSet held() {
+        static const std::array<std::uint64_t, 0x10000 / 64> units = unitsOfWidth(1, 2);
+        return units;
+    }
+
+    // An engine reads a text as it stands, stopping where it holds what the converter may not read
+    // (most texts hold nothing of the kind), or anything: that one serves only such texts given to
+    // convert itself, and is set up on its first use.
+    enum class Reads { AsItStands, Anything };
+
+    static const phrases::Engine& converter(Direction direction, Reads reads) {
+        const bool traditional = direction == Direction::ToTraditional;
+        if (reads == Reads::AsItStands) {
+            if (traditional) {
+                static const phrases::Engine engine(phrases::kToTraditional, doubleByte(), held());
+                return engine;
+            }
+            static const phrases::Engine engine(phrases::kToSimplified, doubleByte(), held());
+            return engine;
         }
-        static const phrases::Engine toSimplified(phrases::kToSimplified, doubleByte());
-        return toSimplified;
+        if (traditional) {
+            static const phrases::Engine engine(phrases::kToTraditional, doubleByte());
+            return engine;
+        }
+        static const phrases::Engine engine(phrases::kToSimplified, doubleByte());
+        return engine;
     }
 };
 

@@ -27,7 +27,9 @@ struct Match {
 // pairs do.
 class Trie {
   public:
-    Trie(const Dictionary& dictionary, std::optional<UnitSet> alike)
+    // A trie given `readable` stops at any other unit of the text it reads (apply).
+    Trie(const Dictionary& dictionary, std::optional<UnitSet> alike,
+         std::optional<UnitSet> readable = std::nullopt)
         : dictionary_(dictionary), alike_(alike), firstNodes_(0x10000, kNone), alone_(0x10000, 0) {
         // Darts only ever reads an array that it is given.
         trie_.set_array(const_cast<std::uint32_t*>(dictionary.trie.data()),
@@ -48,6 +50,14 @@ class Trie {
                     alone_[unit] = kAlone | value(v)[0];
             });
         });
+        // A unit to stop at leaves the runs of plain units and settles nothing alone.
+        for (std::size_t unit = 0; readable && unit < alone_.size(); ++unit) {
+            if (!has(*readable, static_cast<char16_t>(unit))) {
+                alone_[unit] = kStop;
+                if (firstNodes_[unit] == kNone)
+                    firstNodes_[unit] = kStopNode;
+            }
+        }
     }
 
     bool starts(char16_t unit) const { return firstNodes_[unit] != kNone; }
@@ -75,7 +85,8 @@ class Trie {
     // Forward maximum matching over the whole text: the longest key at each place gives its
     // value, a code unit where no key matches passes unchanged. (A character outside the BMP
     // passes as its two surrogates, one at a time: no key starts with a low surrogate.)
-    void apply(std::u16string_view text, std::u16string& out, std::vector<Piece>* moved) const {
+    // False where the text holds a unit to stop at: `out` then holds part of the answer.
+    bool apply(std::u16string_view text, std::u16string& out, std::vector<Piece>* moved) const {
         const std::size_t outBase = out.size();
         std::size_t pos = 0;
         while (pos < text.size()) {
@@ -93,7 +104,13 @@ class Trie {
                 pos = plainEnd;
                 continue;
             }
+            if ((alone & kStop) != 0)
+                return false;
             const Match match = matchAt(text, pos, alone);
+            for (std::size_t i = 1; i < match.length; ++i) {
+                if ((alone_[text[pos + i]] & kStop) != 0)
+                    return false;
+            }
             if (match.length == 0 && (alone & kAlone) != 0) {
                 out.push_back(static_cast<char16_t>(alone));
                 ++pos;
@@ -114,6 +131,7 @@ class Trie {
             out.append(found);
             pos += match.length;
         }
+        return true;
     }
 
     // The longest key at `pos`, where the filter of pairs allows a longer one than a unit. Most
@@ -223,6 +241,9 @@ class Trie {
     static constexpr std::uint32_t kNone = kRoot;  // no unit leads to the root
     // Where no longer key matches, the unit gives one unit: alone_ holds kAlone and that unit.
     static constexpr std::uint32_t kAlone = 1u << 16;
+    // The unit is one to stop at; its first node is kStopNode, which no walk reads.
+    static constexpr std::uint32_t kStop = 1u << 17;
+    static constexpr std::uint32_t kStopNode = ~std::uint32_t{0};
 
     Dictionary dictionary_;
     std::optional<UnitSet> alike_;
@@ -285,13 +306,14 @@ struct Engine::Tries {
     // The stages one after another over one segment, each reading what the one before wrote; the
     // segment starts at `segmentStart` of the text, and its answer where `out` ends, `outStart`
     // after where the conversion's answer starts.
-    void convertSegment(std::u16string_view segment, std::size_t segmentStart, std::u16string& out,
+    // False where the first stage stopped at a unit it may not read.
+    bool convertSegment(std::u16string_view segment, std::size_t segmentStart, std::u16string& out,
                         std::size_t outStart, Scratch& scratch, std::vector<Piece>* moved) const {
         if (segment.empty())
-            return;
+            return true;
         if (stages.empty()) {
             out.append(segment);
-            return;
+            return true;
         }
         std::vector<Piece>* track = moved != nullptr ? &scratch.moved : nullptr;
         scratch.moved.clear();
@@ -306,7 +328,8 @@ struct Engine::Tries {
                                                                 : nullptr;
             if (stageMoved != nullptr && k > 0)
                 scratch.stage.clear();
-            stages[k]->apply(input, written, stageMoved);
+            if (!stages[k]->apply(input, written, stageMoved))
+                return false;
             if (k > 0 && track != nullptr && !(scratch.moved.empty() && scratch.stage.empty())) {
                 scratch.composed.clear();
                 compose(scratch.moved, scratch.stage, scratch.composed);
@@ -322,32 +345,33 @@ struct Engine::Tries {
                 moved->push_back({p.textStart + segmentStart, p.textEnd + segmentStart,
                                   p.outStart + outStart, p.outEnd + outStart});
         }
+        return true;
     }
 };
 
-Engine::Engine(const Chain& chain, std::optional<UnitSet> alike) {
+Engine::Engine(const Chain& chain, std::optional<UnitSet> alike, std::optional<UnitSet> readable) {
     auto tries = std::make_unique<Tries>();
     if (chain.segmentation != nullptr)
         tries->segmentation = std::make_unique<const Trie>(*chain.segmentation, alike);
+    // Every unit of the text passes through the first stage, which alone reads the text itself.
     for (const Dictionary& stage : chain.stages)
-        tries->stages.push_back(std::make_unique<const Trie>(stage, alike));
+        tries->stages.push_back(std::make_unique<const Trie>(
+            stage, alike, tries->stages.empty() ? readable : std::nullopt));
     tries_ = std::move(tries);
 }
 
 Engine::~Engine() = default;
 
-void Engine::convert(std::u16string_view text, std::u16string& out,
+bool Engine::convert(std::u16string_view text, std::u16string& out,
                      std::vector<Piece>* moved) const {
     Scratch scratch;
     const std::size_t outBase = out.size();
     const auto convertSegment = [&](std::size_t start, std::size_t end) {
-        tries_->convertSegment(text.substr(start, end - start), start, out, out.size() - outBase,
-                               scratch, moved);
+        return tries_->convertSegment(text.substr(start, end - start), start, out,
+                                      out.size() - outBase, scratch, moved);
     };
-    if (!tries_->segmentation) {
-        convertSegment(0, text.size());
-        return;
-    }
+    if (!tries_->segmentation)
+        return convertSegment(0, text.size());
     // Each key of the segmentation dictionary is a segment; what lies between two keys is one.
     const Trie& cut = *tries_->segmentation;
     std::size_t segmentStart = 0;
@@ -358,13 +382,13 @@ void Engine::convert(std::u16string_view text, std::u16string& out,
             pos = cut.skipPlain(text, pos + 1);
             continue;
         }
-        convertSegment(segmentStart, pos);
-        convertSegment(pos, pos + length);
+        if (!convertSegment(segmentStart, pos) || !convertSegment(pos, pos + length))
+            return false;
         pos += length;
         segmentStart = pos;
         pos = cut.skipPlain(text, pos);
     }
-    convertSegment(segmentStart, text.size());
+    return convertSegment(segmentStart, text.size());
 }
 
 }  // namespace tessly::phrases

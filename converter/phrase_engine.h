@@ -90,18 +90,21 @@ using UnitSet = std::span<const std::uint64_t, 0x10000 / 64>;
 class Engine {
   public:
     // A value stands in place of its key when it has as many code units and each unit is the key's
-    // or both are in `alike`; without `alike`, only a value equal to its key does.
-    explicit Engine(const Chain& chain, std::optional<UnitSet> alike = std::nullopt);
+    // or both are in `alike`; without `alike`, only a value equal to its key does. Given
+    // `readable`, the engine reads only texts whose every unit is in it (see convert).
+    explicit Engine(const Chain& chain, std::optional<UnitSet> alike = std::nullopt,
+                    std::optional<UnitSet> readable = std::nullopt);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // Appends the conversion of `text` to `out`. Working memory grows with the longest segment,
-    // never with the number of characters or words. `moved`, when given, receives every piece of
-    // the text whose conversion took a value not in place, in order and apart (positions count
-    // from the starts of `text` and of what this call appends); everywhere else the answer holds
-    // the text's layout, unit for unit, shifted by what the pieces before changed in length.
-    void convert(std::u16string_view text, std::u16string& out,
+    // Appends the conversion of `text` to `out`; false, with part of it appended, where the text
+    // holds a unit outside `readable`. Working memory grows with the longest segment, never with
+    // the number of characters or words. `moved`, when given, receives every piece of the text
+    // whose conversion took a value not in place, in order and apart (positions count from the
+    // starts of `text` and of what this call appends); everywhere else the answer holds the text's
+    // layout, unit for unit, shifted by what the pieces before changed in length.
+    bool convert(std::u16string_view text, std::u16string& out,
                  std::vector<Piece>* moved = nullptr) const;
 
   private:

@@ -218,21 +218,12 @@ bool keepsLines(std::u16string_view held, std::u16string_view answer,
     });
 }
 
-// takeLines where the converter told which pieces it moved and none moves a line break: a line
-// without a moved piece pairs up place for place, shifted by what the pieces before it changed
-// in length, and one with a piece is lined up from a copy of the text's line. Where the converter
-// read the text itself (`asIs`), the lines in step are the answer's own and `out` need not hold
-// the text; otherwise it must. `held` may view `out`: each place is read before it is written.
-void takeTold(std::u16string_view held, std::u16string_view answer,
-              std::span<const phrases::Piece> moved, char16_t* out, const units::Table& table,
-              bool asIs) {
-    const auto takeInStep = [&](std::size_t pos, std::size_t count, std::size_t answerPos) {
-        const std::u16string_view taken = answer.substr(answerPos, count);
-        if (asIs)
-            std::ranges::copy(taken, out + pos);
-        else
-            takeDiffering(held.substr(pos, count), taken, out + pos);
-    };
+// takeLines where the converter read the text itself, told which pieces it moved and none moves a
+// line break: a line without a moved piece is the answer's own, shifted by what the pieces before
+// it changed in length, and one with a piece is lined up from a copy of the text's line. `out`
+// need not hold the text, and `text` may view it: each place is read before it is written.
+void takeTold(std::u16string_view text, std::u16string_view answer,
+              std::span<const phrases::Piece> moved, char16_t* out, const units::Table& table) {
     std::u16string line;
     std::size_t pos = 0;        // the text before it is done
     std::size_t answerPos = 0;  // where the answer is at `pos`
@@ -240,21 +231,20 @@ void takeTold(std::u16string_view held, std::u16string_view answer,
     while (k < moved.size()) {
         // The lines that hold this piece and every piece that starts in them.
         const std::size_t first =
-            moved[k].textStart == 0 ? 0 : held.rfind(u'\n', moved[k].textStart - 1) + 1;
-        std::size_t last = lineEnd(held, moved[k].textEnd);
+            moved[k].textStart == 0 ? 0 : text.rfind(u'\n', moved[k].textStart - 1) + 1;
+        std::size_t last = lineEnd(text, moved[k].textEnd);
         for (++k; k < moved.size() && moved[k].textStart <= last; ++k)
-            last = lineEnd(held, moved[k].textEnd);
-        takeInStep(pos, first - pos, answerPos);
+            last = lineEnd(text, moved[k].textEnd);
+        std::ranges::copy(answer.substr(answerPos, first - pos), out + pos);
         std::size_t h = first;
         std::size_t a = answerPos + (first - pos);
         while (true) {
-            const std::size_t heldEnd = lineEnd(held, h);
+            const std::size_t textEnd = lineEnd(text, h);
             const std::size_t answerEnd = lineEnd(answer, a);
-            line.assign(held.substr(h, heldEnd - h));
-            if (asIs)
-                std::ranges::copy(line, out + h);
+            line.assign(text.substr(h, textEnd - h));
+            std::ranges::copy(line, out + h);
             takeAligned(line, answer.substr(a, answerEnd - a), out + h, table);
-            h = heldEnd;
+            h = textEnd;
             a = answerEnd;
             if (h >= last)
                 break;
@@ -264,7 +254,7 @@ void takeTold(std::u16string_view held, std::u16string_view answer,
         pos = h;
         answerPos = a;
     }
-    takeInStep(pos, held.size() - pos, answerPos);
+    std::ranges::copy(answer.substr(answerPos, text.size() - pos), out + pos);
 }
 
 // What the word-by-word conversion reads of a text.
@@ -335,6 +325,38 @@ void mapInto(WordByWord* phrases, std::u16string_view text, std::u16string& out,
         units::mapInPlace(table, out);
         return;
     }
+    // Memory ran out (or the converter failed): the table answers, where there is Chinese.
+    const auto tableAlone = [&] {
+        if (readingOf(text).words)
+            mapping = Mapping::TableAlone;
+        holdText();
+        units::mapInPlace(table, out);
+    };
+    std::u16string answer;
+    std::vector<phrases::Piece> moved;
+    try {
+        // Most texts the converter reads as they stand, telling where its answer moved them.
+        if (phrases->convertTelling(text, direction, answer, moved)) {
+            if (moved.empty()) {
+                // Every place pairs up: where the answer differs from the text it holds a
+                // double-byte character of the code page where the text has one.
+                out.swap(answer);
+                return;
+            }
+            if (keepsLines(text, answer, moved)) {
+                if (!holdsText)
+                    out.resize(text.size());
+                takeTold(text, answer, moved, out.data(), table);
+                return;
+            }
+            holdText();
+            takeLines(text, answer, out.data(), table);
+            return;
+        }
+    } catch (const std::exception&) {
+        tableAlone();
+        return;
+    }
     // Only double-byte characters have counterparts: a text without them stays as it is.
     const Reading reading = readingOf(text);
     if (!reading.words) {
@@ -343,34 +365,10 @@ void mapInto(WordByWord* phrases, std::u16string_view text, std::u16string& out,
     }
     const std::u16string converted = reading.asIs ? std::u16string() : converterInput(text);
     const std::u16string_view held = reading.asIs ? text : converted;
-    std::u16string answer;
-    std::vector<phrases::Piece> moved;
-    bool told = false;
     try {
-        told = phrases->convertTelling(held, direction, answer, moved);
+        answer = phrases->convert(held, direction);
     } catch (const std::exception&) {
-        mapping = Mapping::TableAlone;
-        holdText();
-        units::mapInPlace(table, out);
-        return;
-    }
-    if (told && moved.empty()) {
-        // Every place pairs up: where the answer differs from the text it holds a double-byte
-        // character of the code page where the text has one.
-        if (reading.asIs) {
-            out.swap(answer);
-            return;
-        }
-        holdText();
-        takeDiffering(held, answer, out.data());
-        return;
-    }
-    if (told && keepsLines(held, answer, moved)) {
-        if (!reading.asIs)
-            holdText();
-        else if (!holdsText)
-            out.resize(text.size());
-        takeTold(held, answer, moved, out.data(), table, reading.asIs);
+        tableAlone();
         return;
     }
     if (reading.asIs && held.size() == answer.size() && pairedPrefix(held, answer) == held.size()) {

@@ -19,13 +19,15 @@ class WordByWord {
     // The text holds no NUL.
     virtual std::u16string convert(std::u16string_view text, Direction direction) = 0;
 
-    // convert, also telling where the answer may not line up with the text: true when every place
-    // outside the pieces in `moved` (in order, apart) holds, one for one, the text's unit or, where
-    // the text has a double-byte character of code page 936, another such character; false when
-    // the converter cannot tell. `moved` starts empty.
-    virtual bool convertTelling(std::u16string_view text, Direction direction,
-                                std::u16string& answer, std::vector<phrases::Piece>& /*moved*/) {
-        answer = convert(text, direction);
+    // convert, for the text as it stands, also telling where the answer may not line up with it:
+    // true when the converter read the text itself and every place outside the pieces in `moved`
+    // (in order, apart) holds, one for one, the text's unit or, where the text has a double-byte
+    // character of code page 936, another such character. False where it cannot tell, or the text
+    // holds what it may not read as it stands (a NUL, a character the code page lacks): the
+    // caller then gives convert a text it may read. `answer` and `moved` start empty.
+    virtual bool convertTelling(std::u16string_view /*text*/, Direction /*direction*/,
+                                std::u16string& /*answer*/,
+                                std::vector<phrases::Piece>& /*moved*/) {
         return false;
     }
 };

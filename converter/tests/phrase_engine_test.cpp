@@ -10,6 +10,7 @@
 #include <opencc/SimpleConverter.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -265,6 +266,33 @@ TEST(PhraseEngine, TellsWhichPiecesOfTheTextItMoved) {
             outPos = p.outEnd;
         }
         ASSERT_EQ(answer.substr(outPos), text.substr(textPos));
+    }
+}
+
+// Given the units it may read, an engine stops at any other, alone or inside a key, in the first
+// stage (which reads the text); later stages read what it wrote.
+TEST(PhraseEngine, StopsAtAUnitItMayNotRead) {
+    const Built first({{u"ab", u"c"}, {u"d", u"b"}});
+    const Built second(std::map<std::u16string, std::u16string>{{u"c", u"d"}});
+    const phrases::Dictionary stages[] = {first.view(), second.view()};
+    std::array<std::uint64_t, 0x10000 / 64> readable;
+    readable.fill(~std::uint64_t{0});
+    readable[u'b' / 64] &= ~(std::uint64_t{1} << (u'b' % 64));
+    const phrases::Engine engine({nullptr, stages}, std::nullopt, readable);
+    struct Case {
+        std::u16string_view text;
+        bool read;
+        std::u16string_view answer;  // where read
+    };
+    const Case cases[] = {{u"xab", false, u""}, {u"xb", false, u""},  {u"b", false, u""},
+                          {u"xa", true, u"xa"}, {u"ad", true, u"ab"}, {u"", true, u""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8::encode(c.text));
+        std::u16string answer;
+        EXPECT_EQ(engine.convert(c.text, answer), c.read);
+        if (c.read) {
+            EXPECT_EQ(answer, c.answer);
+        }
     }
 }
 

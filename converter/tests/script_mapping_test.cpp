@@ -310,7 +310,9 @@ TEST(MapScript, WhatTheConverterTellsOfItsAnswerChangesNothing) {
     EXPECT_EQ(std::vector({moved[0].textStart, moved[0].textEnd, moved[0].outStart, moved[0].outEnd,
                            moved[1].textStart, moved[1].outEnd}),
               std::vector<std::size_t>({2, 3, 2, 4, 3, 6}));
-    // Those words among text of every other kind, lines of every length, both ways.
+    // Those words among text of every other kind, lines of every length, both ways; among them
+    // keys that hold a character the code page lacks (复𫗧, 团𪢮, 䀥), which the converter must not
+    // read.
     const std::u16string_view pieces[] = {u"大车无輗，小车无軏",
                                           u"祝鮀",
                                           u"袗絺绤",
@@ -332,7 +334,10 @@ TEST(MapScript, WhatTheConverterTellsOfItsAnswerChangesNothing) {
                                           u"乾",
                                           u"毶",
                                           u"朱鹮",
-                                          u"鲃"};
+                                          u"鲃",
+                                          u"复\U0002B5E7",
+                                          u"团\U0002A8AE",
+                                          u"\u4025"};
     std::minstd_rand random(936);
     Untold untold;
     for (int round = 0; round < 400; ++round) {
