@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
         tessly::bench::sampleChinese(static_cast<qsizetype>(mib * 1024 * 1024), oneLine);
     const std::u16string simplifiedUnits = simplified.toStdU16String();
     std::vector<double> map, table;
-    const QString traditional = qText([&] {
+    const QString traditional = tessly::qText([&] {
         std::u16string mapped;
         map.push_back(timed([&] {
             mapped = tessly::script::map(simplifiedUnits, tessly::script::Direction::ToTraditional);

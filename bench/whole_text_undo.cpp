@@ -27,7 +27,7 @@
 namespace {
 
 QString traditional(const QString& text) {
-    return qText(
+    return tessly::qText(
         tessly::script::map(text.toStdU16String(), tessly::script::Direction::ToTraditional));
 }
 
