@@ -25,7 +25,7 @@ namespace tessly::phrases {
 // pairBit(first, second, pairs.size()) is set for each such key, so a clear bit proves that no
 // longer key starts there. `triples` is the same filter of the first three units of every key
 // longer than two (tripleBit). `twoUnitKeys` is an open-addressed table of the keys of two units,
-// a power of two in size and at most half full: from slot pairSlot(first, second,
+// a power of two in size and at most two thirds full: from slot pairSlot(first, second,
 // twoUnitKeys.size()) on, the first slot whose high 32 bits hold pairKey(first, second) holds in
 // its low 32 the key's value where that is two units (the first in the high half), 0 where it is
 // not; an empty slot (0) before it proves there is no such key. So where no key longer than two

@@ -277,12 +277,12 @@ std::vector<std::uint64_t> tripleFilter(const Entries& entries) {
     return words;
 }
 
-// The table of the two-unit keys, each with its value where that is two units too: twice as many
-// slots as keys, at least two.
+// The table of the two-unit keys, each with its value where that is two units too: a power of two
+// of slots, at least one and a half times as many as keys.
 std::vector<std::uint64_t> twoUnitKeys(const Entries& entries) {
-    std::vector<std::uint64_t> table(std::bit_ceil(std::max<std::size_t>(
-        2, 2 * static_cast<std::size_t>(std::ranges::count_if(
-                   entries, [](const auto& entry) { return entry.first.size() == 2; })))));
+    const auto keys = static_cast<std::size_t>(
+        std::ranges::count_if(entries, [](const auto& entry) { return entry.first.size() == 2; }));
+    std::vector<std::uint64_t> table(std::bit_ceil(std::max<std::size_t>(2, keys + keys / 2 + 1)));
     for (const auto& [key, value] : entries) {
         if (key.size() != 2)
             continue;
