@@ -10,7 +10,6 @@
 // back. A stage's group of dictionaries becomes one trie, and a stage whose keys are all single
 // characters is folded into the stage before it; where those steps, or leaving the segmentation
 // out, could change a conversion, this program says why and fails rather than write the tables.
-#include <darts.h>
 #include <stdlib.h>
 
 #include <QByteArray>
@@ -20,7 +19,6 @@
 #include <QJsonObject>
 #include <QString>
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,13 +26,13 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "converter/phrase_compiler.h"
 #include "converter/phrase_engine.h"
 
 namespace {
@@ -42,7 +40,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Key → the first of its values (OpenCC converts with the first), in code unit order.
-using Entries = std::map<std::u16string, std::u16string, std::less<>>;
+using tessly::phrases::Compiled;
+using tessly::phrases::Entries;
 
 [[noreturn]] void fail(const std::string& why) {
     throw std::runtime_error(why);
@@ -233,101 +232,12 @@ std::size_t characters(std::u16string_view text) {
     return count;
 }
 
-// A dictionary compiled: what the engine reads, built by Darts.
-struct Compiled {
-    std::vector<std::uint32_t> trie;
-    std::vector<std::uint32_t> valueStarts{0};
-    std::u16string pool;
-    std::vector<std::uint64_t> pairs;
-    std::vector<std::uint64_t> triples;
-    std::vector<std::uint64_t> twoUnitKeys;
-
-    tessly::phrases::Dictionary view() const {
-        return {trie, valueStarts, pool, pairs, triples, twoUnitKeys};
-    }
-};
-
-// The filters of the first two units of the keys longer than one unit, and of the first three of
-// those longer than two.
-std::vector<std::uint64_t> pairFilter(const Entries& entries) {
-    std::set<std::pair<char16_t, char16_t>> pairs;
-    for (const auto& [key, value] : entries) {
-        if (key.size() > 1)
-            pairs.emplace(key[0], key[1]);
-    }
-    std::vector<std::uint64_t> words(std::bit_ceil(std::max<std::size_t>(1, pairs.size() / 2)));
-    for (const auto& [first, second] : pairs) {
-        const std::size_t bit = tessly::phrases::pairBit(first, second, words.size());
-        words[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    }
-    return words;
-}
-
-std::vector<std::uint64_t> tripleFilter(const Entries& entries) {
-    std::set<std::u16string> triples;
-    for (const auto& [key, value] : entries) {
-        if (key.size() > 2)
-            triples.insert(key.substr(0, 3));
-    }
-    std::vector<std::uint64_t> words(std::bit_ceil(std::max<std::size_t>(1, triples.size() / 2)));
-    for (const std::u16string& t : triples) {
-        const std::size_t bit = tessly::phrases::tripleBit(t[0], t[1], t[2], words.size());
-        words[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    }
-    return words;
-}
-
-// The table of the two-unit keys, each with its value where that is two units too: a power of two
-// of slots, at least one and a half times as many as keys.
-std::vector<std::uint64_t> twoUnitKeys(const Entries& entries) {
-    const auto keys = static_cast<std::size_t>(
-        std::ranges::count_if(entries, [](const auto& entry) { return entry.first.size() == 2; }));
-    std::vector<std::uint64_t> table(std::bit_ceil(std::max<std::size_t>(2, keys + keys / 2 + 1)));
-    for (const auto& [key, value] : entries) {
-        if (key.size() != 2)
-            continue;
-        if (tessly::phrases::pairKey(key[0], key[1]) == 0 || value.find(u'\0') != value.npos)
-            fail("a key or value with NULs");
-        const std::uint64_t units =
-            value.size() == 2 ? std::uint64_t{value[0]} << 16 | value[1] : 0;
-        std::size_t slot = tessly::phrases::pairSlot(key[0], key[1], table.size());
-        while (table[slot] != 0)
-            slot = (slot + 1) % table.size();
-        table[slot] = tessly::phrases::pairKey(key[0], key[1]) << 32 | units;
-    }
-    return table;
-}
-
 Compiled compile(const Entries& entries, const std::string& where) {
-    Compiled compiled;
-    std::vector<std::string> keys;
-    std::vector<int> values;
-    for (const auto& [key, value] : entries) {
-        std::string bytes;
-        for (char16_t unit : key) {
-            bytes += static_cast<char>(unit >> 8);
-            bytes += static_cast<char>(unit & 0xFF);
-        }
-        keys.push_back(std::move(bytes));
-        values.push_back(static_cast<int>(values.size()));
-        compiled.pool += value;
-        compiled.valueStarts.push_back(static_cast<std::uint32_t>(compiled.pool.size()));
+    try {
+        return tessly::phrases::compile(entries);
+    } catch (const std::runtime_error& error) {
+        fail(where + ": " + error.what());
     }
-    std::vector<const char*> pointers;
-    std::vector<std::size_t> lengths;
-    for (const std::string& key : keys) {
-        pointers.push_back(key.data());
-        lengths.push_back(key.size());
-    }
-    Darts::DoubleArray trie;
-    if (trie.build(keys.size(), pointers.data(), lengths.data(), values.data()) != 0)
-        fail(where + ": Darts cannot build the trie");
-    const auto* units = static_cast<const std::uint32_t*>(trie.array());
-    compiled.trie.assign(units, units + 2 * trie.size());
-    compiled.pairs = pairFilter(entries);
-    compiled.triples = tripleFilter(entries);
-    compiled.twoUnitKeys = twoUnitKeys(entries);
-    return compiled;
 }
 
 // A stage whose keys are single characters, folded into the stage before it. Forward maximum

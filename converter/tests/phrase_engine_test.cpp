@@ -3,9 +3,9 @@
 // tw2s.json) on real Chinese text from Debian packages and on random splices of it: the answers
 // must be identical, character for character.
 #include "converter/phrase_engine.h"
+#include "converter/phrase_compiler.h"
 #include "converter/word_by_word.h"
 
-#include <darts.h>
 #include <gtest/gtest.h>
 #include <opencc/SimpleConverter.hpp>
 
@@ -184,49 +184,13 @@ TEST(PhraseEngine, PassesWhatNoKeyHoldsUnchanged) {
               u"\xD800頭髮\xDC00");
 }
 
-// A dictionary of our own, compiled as the table generator compiles one (without the filter of
-// pairs: every place is looked up in the trie).
-class Built {
-  public:
-    explicit Built(const std::map<std::u16string, std::u16string>& entries) {
-        std::vector<std::string> keys;
-        std::vector<int> values;
-        for (const auto& [key, value] : entries) {
-            std::string bytes;
-            for (const char16_t unit : key) {
-                bytes += static_cast<char>(unit >> 8);
-                bytes += static_cast<char>(unit & 0xFF);
-            }
-            keys.push_back(bytes);
-            values.push_back(static_cast<int>(values.size()));
-            pool_ += value;
-            valueStarts_.push_back(static_cast<std::uint32_t>(pool_.size()));
-        }
-        std::vector<const char*> pointers;
-        std::vector<std::size_t> lengths;
-        for (const std::string& key : keys) {
-            pointers.push_back(key.data());
-            lengths.push_back(key.size());
-        }
-        Darts::DoubleArray trie;
-        EXPECT_EQ(trie.build(keys.size(), pointers.data(), lengths.data(), values.data()), 0);
-        const auto* units = static_cast<const std::uint32_t*>(trie.array());
-        trie_.assign(units, units + 2 * trie.size());
-    }
-
-    phrases::Dictionary view() const { return {trie_, valueStarts_, pool_}; }
-
-  private:
-    std::vector<std::uint32_t> trie_;
-    std::vector<std::uint32_t> valueStarts_{0};
-    std::u16string pool_;
-};
-
 // Two stages whose values grow, shrink, keep their key's length or are their key: the pieces an
 // engine says it moved are exactly where its answer leaves the text, through both stages.
 TEST(PhraseEngine, TellsWhichPiecesOfTheTextItMoved) {
-    const Built first({{u"a", u"xy"}, {u"bc", u"b"}, {u"d", u"d"}, {u"ef", u"EF"}});
-    const Built second({{u"x", u""}, {u"yb", u"Q"}, {u"E", u"EEE"}, {u"Fd", u"Fd"}});
+    const phrases::Compiled first =
+        phrases::compile({{u"a", u"xy"}, {u"bc", u"b"}, {u"d", u"d"}, {u"ef", u"EF"}});
+    const phrases::Compiled second =
+        phrases::compile({{u"x", u""}, {u"yb", u"Q"}, {u"E", u"EEE"}, {u"Fd", u"Fd"}});
     const phrases::Dictionary stages[] = {first.view(), second.view()};
     const phrases::Engine engine({nullptr, stages});
 
@@ -272,8 +236,8 @@ TEST(PhraseEngine, TellsWhichPiecesOfTheTextItMoved) {
 // Given the units it may read, an engine stops at any other, alone or inside a key, in the first
 // stage (which reads the text); later stages read what it wrote.
 TEST(PhraseEngine, StopsAtAUnitItMayNotRead) {
-    const Built first({{u"ab", u"c"}, {u"d", u"b"}});
-    const Built second(std::map<std::u16string, std::u16string>{{u"c", u"d"}});
+    const phrases::Compiled first = phrases::compile({{u"ab", u"c"}, {u"d", u"b"}});
+    const phrases::Compiled second = phrases::compile(phrases::Entries{{u"c", u"d"}});
     const phrases::Dictionary stages[] = {first.view(), second.view()};
     std::array<std::uint64_t, 0x10000 / 64> readable;
     readable.fill(~std::uint64_t{0});
