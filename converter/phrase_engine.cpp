@@ -50,6 +50,17 @@ class Trie {
                     alone_[unit] = kAlone | value(v)[0];
             });
         });
+        // Punctuation and symbols no key starts with (Latin-1, general punctuation, box drawing,
+        // ideographic and fullwidth forms) stand mostly one at a time between words: each is
+        // settled where it stands, as a character is, rather than as a run of its own.
+        for (std::size_t unit = 0x80; unit < 0x10000; ++unit) {
+            const bool punctuation = unit < 0x100 || (unit >= 0x2000 && unit < 0x2070) ||
+                                     (unit >= 0x2500 && unit < 0x2580) ||
+                                     (unit >= 0x3000 && unit < 0x3040) ||
+                                     (unit >= 0xFF00 && unit < 0xFF66);
+            if (punctuation && firstNodes_[unit] == kNone)
+                alone_[unit] = kAlone | kNoKey | static_cast<std::uint32_t>(unit);
+        }
         // A unit to stop at leaves the runs of plain units and settles nothing alone.
         for (std::size_t unit = 0; readable && unit < alone_.size(); ++unit) {
             if (!has(*readable, static_cast<char16_t>(unit))) {
@@ -93,7 +104,7 @@ class Trie {
             const char16_t unit = text[pos];
             const std::uint32_t alone = alone_[unit];
             if ((alone & kAlone) != 0 &&
-                (pos + 1 == text.size() || !mayGoOn(unit, text[pos + 1]))) {
+                (pos + 1 == text.size() || !mayGoOn(alone, unit, text[pos + 1]))) {
                 out.push_back(static_cast<char16_t>(alone));
                 ++pos;
                 continue;
@@ -208,12 +219,13 @@ class Trie {
         return dictionary_.pool.substr(start, dictionary_.valueStarts[index + 1] - start);
     }
 
-    // Where a longer key may start with `first` then `second`: false means surely not.
-    bool mayGoOn(char16_t first, char16_t second) const {
+    // Where a longer key may start with `first` (whose entry in alone_ is `alone`) then `second`:
+    // false means surely not. The filter is read without a branch on the unit's kind.
+    bool mayGoOn(std::uint32_t alone, char16_t first, char16_t second) const {
         const std::span<const std::uint64_t> pairs = dictionary_.pairs;
         if (pairs.empty())
-            return true;
-        return has(pairs, pairBit(first, second, pairs.size()));
+            return (alone & kNoKey) == 0;
+        return has(pairs, pairBit(first, second, pairs.size())) & ((alone & kNoKey) == 0);
     }
 
     // Darts' layout: a node's base, and the check that says which node a unit belongs to; the
@@ -244,6 +256,8 @@ class Trie {
     // The unit is one to stop at; its first node is kStopNode, which no walk reads.
     static constexpr std::uint32_t kStop = 1u << 17;
     static constexpr std::uint32_t kStopNode = ~std::uint32_t{0};
+    // No key starts with the unit, settled alone all the same.
+    static constexpr std::uint32_t kNoKey = 1u << 18;
 
     Dictionary dictionary_;
     std::optional<UnitSet> alike_;
