@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace tessly::phrases {
@@ -53,13 +54,13 @@ class Trie {
         // Punctuation and symbols no key starts with (Latin-1, general punctuation, box drawing,
         // ideographic and fullwidth forms) stand mostly one at a time between words: each is
         // settled where it stands, as a character is, rather than as a run of its own.
-        for (std::size_t unit = 0x80; unit < 0x10000; ++unit) {
-            const bool punctuation = unit < 0x100 || (unit >= 0x2000 && unit < 0x2070) ||
-                                     (unit >= 0x2500 && unit < 0x2580) ||
-                                     (unit >= 0x3000 && unit < 0x3040) ||
-                                     (unit >= 0xFF00 && unit < 0xFF66);
-            if (punctuation && firstNodes_[unit] == kNone)
-                alone_[unit] = kAlone | kNoKey | static_cast<std::uint32_t>(unit);
+        constexpr std::pair<char16_t, char16_t> kPunctuation[] = {
+            {0x80, 0xFF}, {0x2000, 0x206F}, {0x2500, 0x257F}, {0x3000, 0x303F}, {0xFF00, 0xFF65}};
+        for (const auto& [first, last] : kPunctuation) {
+            for (std::size_t unit = first; unit <= last; ++unit) {
+                if (firstNodes_[unit] == kNone)
+                    alone_[unit] = kAlone | kNoKey | static_cast<std::uint32_t>(unit);
+            }
         }
         // A unit to stop at leaves the runs of plain units and settles nothing alone.
         for (std::size_t unit = 0; readable && unit < alone_.size(); ++unit) {
