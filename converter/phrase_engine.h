@@ -101,9 +101,9 @@ class Engine {
     // Appends the conversion of `text` to `out`; false, with part of it appended, where the text
     // holds a unit outside `readable`. Working memory grows with the longest segment, never with
     // the number of characters or words. `moved`, when given, receives every piece of the text
-    // whose conversion took a value not in place, in order and apart (positions count from the
-    // starts of `text` and of what this call appends); everywhere else the answer holds the text's
-    // layout, unit for unit, shifted by what the pieces before changed in length.
+    // whose conversion took a value not in place, in order and none overlapping another (positions
+    // count from the starts of `text` and of what this call appends); everywhere else the answer
+    // holds the text's layout, unit for unit, shifted by what the pieces before changed in length.
     bool convert(std::u16string_view text, std::u16string& out,
                  std::vector<Piece>* moved = nullptr) const;
 

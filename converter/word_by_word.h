@@ -21,10 +21,10 @@ class WordByWord {
 
     // convert, for the text as it stands, also telling where the answer may not line up with it:
     // true when the converter read the text itself and every place outside the pieces in `moved`
-    // (in order, apart) holds, one for one, the text's unit or, where the text has a double-byte
-    // character of code page 936, another such character. False where it cannot tell, or the text
-    // holds what it may not read as it stands (a NUL, a character the code page lacks): the
-    // caller then gives convert a text it may read. `answer` and `moved` start empty.
+    // (in order, none overlapping) holds, one for one, the text's unit or, where the text has a
+    // double-byte character of code page 936, another such character. False where it cannot tell,
+    // or the text holds what it may not read as it stands (a NUL, a character the code page lacks):
+    // the caller then gives convert a text it may read. `answer` and `moved` start empty.
     virtual bool convertTelling(std::u16string_view /*text*/, Direction /*direction*/,
                                 std::u16string& /*answer*/,
                                 std::vector<phrases::Piece>& /*moved*/) {
