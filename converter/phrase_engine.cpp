@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -51,18 +52,16 @@ class Trie {
                     alone_[unit] = kAlone | value(v)[0];
             });
         });
-        // Punctuation and symbols no key starts with (Latin-1, general punctuation, box drawing,
-        // ideographic and fullwidth forms) stand mostly one at a time between words: each is
-        // settled where it stands, as a character is, rather than as a run of its own.
-        constexpr std::pair<char16_t, char16_t> kPunctuation[] = {
-            {0x80, 0xFF}, {0x2000, 0x206F}, {0x2500, 0x257F}, {0x3000, 0x303F}, {0xFF00, 0xFF65}};
-        for (const auto& [first, last] : kPunctuation) {
-            for (std::size_t unit = first; unit <= last; ++unit) {
-                if (firstNodes_[unit] == kNone)
-                    alone_[unit] = kAlone | kNoKey | static_cast<std::uint32_t>(unit);
-            }
+        // A unit no key starts with is settled alone, as itself; the others are counted.
+        std::size_t firstUnits = 0;
+        for (std::size_t unit = 0; unit < alone_.size(); ++unit) {
+            if (firstNodes_[unit] == kNone)
+                alone_[unit] = kAlone | kNoKey | static_cast<std::uint32_t>(unit);
+            else
+                ++firstUnits;
         }
-        // A unit to stop at leaves the runs of plain units and settles nothing alone.
+        fewFirstUnits_ = firstUnits < kFewFirstUnits;
+        // A unit to stop at settles nothing alone.
         for (std::size_t unit = 0; readable && unit < alone_.size(); ++unit) {
             if (!has(*readable, static_cast<char16_t>(unit))) {
                 alone_[unit] = kStop;
@@ -99,51 +98,153 @@ class Trie {
     // passes as its two surrogates, one at a time: no key starts with a low surrogate.)
     // False where the text holds a unit to stop at: `out` then holds part of the answer.
     bool apply(std::u16string_view text, std::u16string& out, std::vector<Piece>* moved) const {
+        return fewFirstUnits_ ? applyByRuns(text, out, moved) : applyByBlocks(text, out, moved);
+    }
+
+    // Where few units start a key, text comes mostly in long runs of units no key starts with,
+    // each passed on with a scan and one copy.
+    bool applyByRuns(std::u16string_view text, std::u16string& out,
+                     std::vector<Piece>* moved) const {
         const std::size_t outBase = out.size();
         std::size_t pos = 0;
         while (pos < text.size()) {
             const char16_t unit = text[pos];
             const std::uint32_t alone = alone_[unit];
+            if ((alone & kNoKey) != 0) {
+                std::size_t end = pos + 1;
+                while (end < text.size() && (alone_[text[end]] & kNoKey) != 0)
+                    ++end;
+                out.append(text.substr(pos, end - pos));
+                pos = end;
+                continue;
+            }
             if ((alone & kAlone) != 0 &&
-                (pos + 1 == text.size() || !mayGoOn(alone, unit, text[pos + 1]))) {
+                (pos + 1 == text.size() || !mayGoOn(unit, text[pos + 1]))) {
                 out.push_back(static_cast<char16_t>(alone));
                 ++pos;
                 continue;
             }
-            if (!starts(unit)) {
-                const std::size_t plainEnd = skipPlain(text, pos);
-                out.append(text.substr(pos, plainEnd - pos));
-                pos = plainEnd;
-                continue;
-            }
-            if ((alone & kStop) != 0)
+            const std::optional<Match> match = keyAt(text, pos, alone);
+            if (!match)
                 return false;
-            const Match match = matchAt(text, pos, alone);
-            for (std::size_t i = 1; i < match.length; ++i) {
-                if ((alone_[text[pos + i]] & kStop) != 0)
-                    return false;
-            }
-            if (match.length == 0 && (alone & kAlone) != 0) {
-                out.push_back(static_cast<char16_t>(alone));
+            if (match->length == 0) {
+                out.push_back(byItself(alone, unit));
                 ++pos;
                 continue;
             }
-            if (match.length == 0) {
-                out.push_back(unit);
-                ++pos;
-                continue;
-            }
-            const std::u16string_view found =
-                match.value >= 0 ? value(match.value)
-                                 : std::u16string_view(match.units.data(), match.units.size());
-            if (moved != nullptr && !inPlace(text.substr(pos, match.length), found)) {
-                const std::size_t at = out.size() - outBase;
-                moved->push_back({pos, pos + match.length, at, at + found.size()});
-            }
+            const std::u16string_view found = valueOf(*match);
+            tell(moved, text.substr(pos, match->length), pos, found, out.size() - outBase);
             out.append(found);
-            pos += match.length;
+            pos += match->length;
         }
         return true;
+    }
+
+    // Where many units start a key, words, runs of ASCII and punctuation change at nearly every
+    // character, and a branch on each unit's kind mispredicts at each change. So the text goes
+    // by blocks: which places their unit settles alone is found for a whole block at once,
+    // without a branch a unit, and only the places left open go to the filters, the table and
+    // the trie, one by one.
+    bool applyByBlocks(std::u16string_view text, std::u16string& out,
+                       std::vector<Piece>* moved) const {
+        const std::size_t outBase = out.size();
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            const std::size_t end = std::min(text.size(), pos + kBlock);
+            const std::size_t at = out.size();
+            out.resize(at + (end - pos));
+            char16_t* const block = out.data() + at;
+            // Each unit's answer alone, and its flags from alone_, a byte each, then a bit each:
+            // the places whose unit settles nothing alone, and the places where a key starts
+            // with the unit (the bits past the text's end are cleared).
+            std::array<std::uint8_t, kBlock> flags{};
+            for (std::size_t i = pos; i < end; ++i) {
+                const std::uint32_t alone = alone_[text[i]];
+                block[i - pos] = static_cast<char16_t>(alone);
+                flags[i - pos] = static_cast<std::uint8_t>(alone >> 16);
+            }
+            std::uint64_t open = 0;
+            std::uint64_t keys = 0;
+            for (std::size_t k = 0; k < kBlock / 8; ++k) {
+                std::uint64_t eight;
+                std::memcpy(&eight, flags.data() + 8 * k, 8);
+                open |= gather(~eight & kLowBits) << 8 * k;
+                keys |= gather(~eight >> 2 & kLowBits) << 8 * k;
+            }
+            const std::uint64_t inText =
+                end - pos == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << (end - pos)) - 1;
+            open &= inText;
+            keys &= inText;
+            // Of the places a key starts, those where a longer one may start too.
+            for (std::uint64_t rest = keys & ~open; rest != 0; rest &= rest - 1) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(rest));
+                const bool goesOn =
+                    pos + i + 1 < text.size() && mayGoOn(text[pos + i], text[pos + i + 1]);
+                open |= std::uint64_t{goesOn} << i;
+            }
+            std::size_t next = end;  // where the next block starts
+            for (std::size_t settled = pos; open != 0; open &= open - 1) {
+                const std::size_t place = pos + static_cast<std::size_t>(std::countr_zero(open));
+                if (place < settled)
+                    continue;  // inside the key matched before it
+                const std::uint32_t alone = alone_[text[place]];
+                const std::optional<Match> match = keyAt(text, place, alone);
+                if (!match)
+                    return false;
+                if (match->length == 0) {
+                    block[place - pos] = byItself(alone, text[place]);
+                    settled = place + 1;
+                    continue;
+                }
+                const std::u16string_view found = valueOf(*match);
+                const std::size_t written = at + (place - pos);
+                tell(moved, text.substr(place, match->length), place, found, written - outBase);
+                settled = place + match->length;
+                if (found.size() == match->length && settled <= end) {
+                    std::copy(found.begin(), found.end(), block + (place - pos));
+                    continue;
+                }
+                // A value of another length, or a key that reaches past the block: what the
+                // block settled after it is out of place, so the next block starts after it.
+                out.resize(written);
+                out.append(found);
+                next = settled;
+                break;
+            }
+            pos = next;
+        }
+        return true;
+    }
+
+    // The longest key at a place that its unit does not settle alone; none where the unit or a
+    // unit of the key is one to stop at.
+    std::optional<Match> keyAt(std::u16string_view text, std::size_t place,
+                               std::uint32_t alone) const {
+        if ((alone & kStop) != 0)
+            return std::nullopt;
+        const Match match = matchAt(text, place, alone);
+        for (std::size_t i = 1; i < match.length; ++i) {
+            if ((alone_[text[place + i]] & kStop) != 0)
+                return std::nullopt;
+        }
+        return match;
+    }
+
+    // What a unit gives where no key longer than itself matches.
+    static char16_t byItself(std::uint32_t alone, char16_t unit) {
+        return (alone & kAlone) != 0 ? static_cast<char16_t>(alone) : unit;
+    }
+
+    std::u16string_view valueOf(const Match& match) const {
+        return match.value >= 0 ? value(match.value)
+                                : std::u16string_view(match.units.data(), match.units.size());
+    }
+
+    // Adds the key at `place` to `moved` where its value, written at `from`, is not in place.
+    void tell(std::vector<Piece>* moved, std::u16string_view key, std::size_t place,
+              std::u16string_view found, std::size_t from) const {
+        if (moved != nullptr && !inPlace(key, found))
+            moved->push_back({place, place + key.size(), from, from + found.size()});
     }
 
     // The longest key at `pos`, where the filter of pairs allows a longer one than a unit. Most
@@ -220,13 +321,11 @@ class Trie {
         return dictionary_.pool.substr(start, dictionary_.valueStarts[index + 1] - start);
     }
 
-    // Where a longer key may start with `first` (whose entry in alone_ is `alone`) then `second`:
-    // false means surely not. The filter is read without a branch on the unit's kind.
-    bool mayGoOn(std::uint32_t alone, char16_t first, char16_t second) const {
+    // Where a longer key than a unit may start with `first` then `second`: false means surely
+    // not.
+    bool mayGoOn(char16_t first, char16_t second) const {
         const std::span<const std::uint64_t> pairs = dictionary_.pairs;
-        if (pairs.empty())
-            return (alone & kNoKey) == 0;
-        return has(pairs, pairBit(first, second, pairs.size())) & ((alone & kNoKey) == 0);
+        return pairs.empty() || has(pairs, pairBit(first, second, pairs.size()));
     }
 
     // Darts' layout: a node's base, and the check that says which node a unit belongs to; the
@@ -257,14 +356,24 @@ class Trie {
     // The unit is one to stop at; its first node is kStopNode, which no walk reads.
     static constexpr std::uint32_t kStop = 1u << 17;
     static constexpr std::uint32_t kStopNode = ~std::uint32_t{0};
-    // No key starts with the unit, settled alone all the same.
+    // No key starts with the unit, which is settled alone as itself.
     static constexpr std::uint32_t kNoKey = 1u << 18;
+    // The places of one block, a bit each.
+    static constexpr std::size_t kBlock = 64;
+    // Below this many units that start a key, a dictionary is read by runs (the dictionaries at
+    // hand: 60 and 117 such units against 3,866 and 5,169).
+    static constexpr std::size_t kFewFirstUnits = 1000;
+    static constexpr std::uint64_t kLowBits = 0x0101010101010101u;
+
+    // The low bits of eight bytes, each 0 or 1, the first byte's lowest.
+    static std::uint64_t gather(std::uint64_t bytes) { return (bytes * 0x0102040810204080u) >> 56; }
 
     Dictionary dictionary_;
     std::optional<UnitSet> alike_;
     Darts::DoubleArray trie_;
     std::vector<std::uint32_t> firstNodes_;
     std::vector<std::uint32_t> alone_;
+    bool fewFirstUnits_ = false;
 };
 
 // The pieces of two stages one after the other, `first` from the text to what lies between and

@@ -184,78 +184,144 @@ TEST(PhraseEngine, PassesWhatNoKeyHoldsUnchanged) {
               u"\xD800頭髮\xDC00");
 }
 
-// Two stages whose values grow, shrink, keep their key's length or are their key: the pieces an
-// engine says it moved are exactly where its answer leaves the text, through both stages.
-TEST(PhraseEngine, TellsWhichPiecesOfTheTextItMoved) {
-    const phrases::Compiled first =
-        phrases::compile({{u"a", u"xy"}, {u"bc", u"b"}, {u"d", u"d"}, {u"ef", u"EF"}});
-    const phrases::Compiled second =
-        phrases::compile({{u"x", u""}, {u"yb", u"Q"}, {u"E", u"EEE"}, {u"Fd", u"Fd"}});
-    const phrases::Dictionary stages[] = {first.view(), second.view()};
-    const phrases::Engine engine({nullptr, stages});
+// The entries, and where `many` is set, a thousand and more keys of one unit besides (CJK
+// ideographs from U+4E00 on, each its own value but for every seventh, which gives the next
+// ideograph): a dictionary whose keys start with that many units is read by blocks, one whose keys
+// start with few by runs, and the tests below read both ways.
+phrases::Entries withFirstUnits(phrases::Entries entries, bool many) {
+    for (char16_t unit = 0x4E00; many && unit < 0x4E00 + 1100; ++unit)
+        entries.try_emplace(std::u16string(1, unit),
+                            std::u16string(1, unit % 7 == 0 ? unit + 1 : unit));
+    return entries;
+}
 
-    std::u16string answer;
-    std::vector<phrases::Piece> moved;
-    engine.convert(u"-abcd-", answer, &moved);
-    EXPECT_EQ(answer, u"-Qd-");
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(
-        std::vector({moved[0].textStart, moved[0].textEnd, moved[0].outStart, moved[0].outEnd}),
-        std::vector<std::size_t>({1, 4, 1, 2}));
-
-    std::minstd_rand random(7);
-    const std::u16string_view alphabet = u"abcdefxyEFQ-\n";
-    for (int round = 0; round < 3000; ++round) {
-        std::u16string text;
-        for (std::size_t n = random() % 24; n > 0; --n)
-            text += alphabet[random() % alphabet.size()];
-        SCOPED_TRACE(utf8::encode(text));
-        answer.clear();
-        moved.clear();
-        engine.convert(text, answer, &moved);
-        std::u16string untracked;
-        engine.convert(text, untracked);
-        ASSERT_EQ(answer, untracked);
-        // Between the pieces the answer is the text, shifted by what the pieces before changed.
-        std::size_t textPos = 0;
-        std::size_t outPos = 0;
-        for (const phrases::Piece& p : moved) {
-            ASSERT_LE(textPos, p.textStart);
-            ASSERT_LE(p.textStart, p.textEnd);
-            ASSERT_LE(p.outStart, p.outEnd);
-            ASSERT_EQ(p.outStart - outPos, p.textStart - textPos);
-            ASSERT_EQ(answer.substr(outPos, p.outStart - outPos),
-                      text.substr(textPos, p.textStart - textPos));
-            textPos = p.textEnd;
-            outPos = p.outEnd;
+// Forward maximum matching the plain way: at each place, every length tried.
+std::u16string matchEveryLength(const phrases::Entries& entries, std::u16string_view text) {
+    std::u16string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t longest = 0;
+        for (std::size_t length = 1; pos + length <= text.size(); ++length) {
+            if (entries.contains(text.substr(pos, length)))
+                longest = length;
         }
-        ASSERT_EQ(answer.substr(outPos), text.substr(textPos));
+        if (longest == 0)
+            out += text[pos];
+        else
+            out += entries.find(text.substr(pos, longest))->second;
+        pos += std::max<std::size_t>(longest, 1);
+    }
+    return out;
+}
+
+// Two stages whose values grow, shrink, keep their key's length or are their key: the answer is
+// each stage's matching in turn, and the pieces an engine says it moved are exactly where its
+// answer leaves the text, through both stages; in texts long enough that keys reach from one
+// block into the next.
+TEST(PhraseEngine, TellsWhichPiecesOfTheTextItMoved) {
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "many first units" : "few first units");
+        const phrases::Entries firstEntries = withFirstUnits({{u"a", u"xy"},
+                                                              {u"bc", u"b"},
+                                                              {u"d", u"d"},
+                                                              {u"ef", u"EF"},
+                                                              {u"fe", u"FE"},
+                                                              {u"一丁a", u"g"}},
+                                                             many);
+        const phrases::Entries secondEntries = {
+            {u"x", u""}, {u"yb", u"Q"}, {u"E", u"EEE"}, {u"Fd", u"Fd"}, {u"丁丁", u"丁"}};
+        const phrases::Compiled first = phrases::compile(firstEntries);
+        const phrases::Compiled second = phrases::compile(secondEntries);
+        const phrases::Dictionary stages[] = {first.view(), second.view()};
+        const phrases::Engine engine({nullptr, stages});
+
+        std::u16string answer;
+        std::vector<phrases::Piece> moved;
+        engine.convert(u"-abcd-", answer, &moved);
+        EXPECT_EQ(answer, u"-Qd-");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(
+            std::vector({moved[0].textStart, moved[0].textEnd, moved[0].outStart, moved[0].outEnd}),
+            std::vector<std::size_t>({1, 4, 1, 2}));
+
+        // Every key at every place around the ends of the first two blocks.
+        for (std::size_t n = 0; n < 140; ++n) {
+            const std::u16string text = std::u16string(n, u'-') + u"efe一丁abcd七";
+            SCOPED_TRACE(n);
+            answer.clear();
+            engine.convert(text, answer);
+            ASSERT_EQ(answer,
+                      matchEveryLength(secondEntries, matchEveryLength(firstEntries, text)));
+        }
+
+        std::minstd_rand random(7);
+        const std::u16string_view alphabet = u"abcdefxyEFQ-\n一丁七";
+        for (int round = 0; round < 3000; ++round) {
+            std::u16string text;
+            for (std::size_t n = random() % (round % 2 == 0 ? 24 : 300); n > 0; --n)
+                text += alphabet[random() % alphabet.size()];
+            SCOPED_TRACE(utf8::encode(text));
+            answer.clear();
+            moved.clear();
+            engine.convert(text, answer, &moved);
+            ASSERT_EQ(answer,
+                      matchEveryLength(secondEntries, matchEveryLength(firstEntries, text)));
+            std::u16string untracked;
+            engine.convert(text, untracked);
+            ASSERT_EQ(answer, untracked);
+            // Between the pieces the answer is the text, shifted by what the pieces before
+            // changed.
+            std::size_t textPos = 0;
+            std::size_t outPos = 0;
+            for (const phrases::Piece& p : moved) {
+                ASSERT_LE(textPos, p.textStart);
+                ASSERT_LE(p.textStart, p.textEnd);
+                ASSERT_LE(p.outStart, p.outEnd);
+                ASSERT_EQ(p.outStart - outPos, p.textStart - textPos);
+                ASSERT_EQ(answer.substr(outPos, p.outStart - outPos),
+                          text.substr(textPos, p.textStart - textPos));
+                textPos = p.textEnd;
+                outPos = p.outEnd;
+            }
+            ASSERT_EQ(answer.substr(outPos), text.substr(textPos));
+        }
     }
 }
 
 // Given the units it may read, an engine stops at any other, alone or inside a key, in the first
 // stage (which reads the text); later stages read what it wrote.
 TEST(PhraseEngine, StopsAtAUnitItMayNotRead) {
-    const phrases::Compiled first = phrases::compile({{u"ab", u"c"}, {u"d", u"b"}});
-    const phrases::Compiled second = phrases::compile(phrases::Entries{{u"c", u"d"}});
-    const phrases::Dictionary stages[] = {first.view(), second.view()};
-    std::array<std::uint64_t, 0x10000 / 64> readable;
-    readable.fill(~std::uint64_t{0});
-    readable[u'b' / 64] &= ~(std::uint64_t{1} << (u'b' % 64));
-    const phrases::Engine engine({nullptr, stages}, std::nullopt, readable);
-    struct Case {
-        std::u16string_view text;
-        bool read;
-        std::u16string_view answer;  // where read
-    };
-    const Case cases[] = {{u"xab", false, u""}, {u"xb", false, u""},  {u"b", false, u""},
-                          {u"xa", true, u"xa"}, {u"ad", true, u"ab"}, {u"", true, u""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(utf8::encode(c.text));
-        std::u16string answer;
-        EXPECT_EQ(engine.convert(c.text, answer), c.read);
-        if (c.read) {
-            EXPECT_EQ(answer, c.answer);
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "many first units" : "few first units");
+        const phrases::Compiled first =
+            phrases::compile(withFirstUnits({{u"ab", u"c"}, {u"d", u"b"}}, many));
+        const phrases::Compiled second = phrases::compile(phrases::Entries{{u"c", u"d"}});
+        const phrases::Dictionary stages[] = {first.view(), second.view()};
+        std::array<std::uint64_t, 0x10000 / 64> readable;
+        readable.fill(~std::uint64_t{0});
+        readable[u'b' / 64] &= ~(std::uint64_t{1} << (u'b' % 64));
+        const phrases::Engine engine({nullptr, stages}, std::nullopt, readable);
+        const std::u16string far(100, u'x');
+        struct Case {
+            std::u16string text;
+            bool read;
+            std::u16string answer;  // where read
+        };
+        const Case cases[] = {{u"xab", false, u""},
+                              {u"xb", false, u""},
+                              {u"b", false, u""},
+                              {u"xa", true, u"xa"},
+                              {u"ad", true, u"ab"},
+                              {u"", true, u""},
+                              {far + u"ab", false, u""},
+                              {far + u"b" + far, false, u""},
+                              {far + u"ad", true, far + u"ab"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(utf8::encode(c.text));
+            std::u16string answer;
+            EXPECT_EQ(engine.convert(c.text, answer), c.read);
+            if (c.read) {
+                EXPECT_EQ(answer, c.answer);
+            }
         }
     }
 }
