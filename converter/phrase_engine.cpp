@@ -98,7 +98,8 @@ class Trie {
     // passes as its two surrogates, one at a time: no key starts with a low surrogate.)
     // False where the text holds a unit to stop at: `out` then holds part of the answer.
     bool apply(std::u16string_view text, std::u16string& out, std::vector<Piece>* moved) const {
-        return fewFirstUnits_ ? applyByRuns(text, out, moved) : applyByBlocks(text, out, moved);
+        const bool byRuns = fewFirstUnits_ || text.size() < kShortText;
+        return byRuns ? applyByRuns(text, out, moved) : applyByBlocks(text, out, moved);
     }
 
     // Where few units start a key, text comes mostly in long runs of units no key starts with,
@@ -363,6 +364,9 @@ class Trie {
     // Below this many units that start a key, a dictionary is read by runs (the dictionaries at
     // hand: 60 and 117 such units against 3,866 and 5,169).
     static constexpr std::size_t kFewFirstUnits = 1000;
+    // A text of a word or two is read by runs too: a block would check every place where a key
+    // starts, and in such a text most of them lie inside the key matched at its start.
+    static constexpr std::size_t kShortText = 8;
     static constexpr std::uint64_t kLowBits = 0x0101010101010101u;
 
     // The low bits of eight bytes, each 0 or 1, the first byte's lowest.
