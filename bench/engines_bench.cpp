@@ -68,6 +68,38 @@ void BM_MapScriptByTable(benchmark::State& state, script::Direction direction) {
     run(state, [&](const Corpus& c) { return script::mapByTable(c.text, direction); });
 }
 
+// As tessly-text converts: each line mapped apart, in place. `words`: the text's runs of Chinese
+// characters instead of its lines, one a line, as in a word list.
+void BM_MapScriptByLine(benchmark::State& state, script::Direction direction, bool words) {
+    const Corpus& c = bench::fortunes();
+    if (!c.missing.empty()) {
+        state.SkipWithError(c.missing.c_str());
+        return;
+    }
+    const auto chinese = [](char16_t u) { return u >= 0x4E00 && u <= 0x9FFF; };
+    std::vector<std::u16string> lines(1);
+    for (char16_t u : c.text) {
+        if (words ? chinese(u) : u != u'\n')
+            lines.back() += u;
+        else if (!lines.back().empty())
+            lines.emplace_back();
+    }
+    std::int64_t bytes = 0;
+    for (const std::u16string& line : lines)
+        bytes += static_cast<std::int64_t>(line.size() * sizeof(char16_t));
+    script::map(u"中", direction);
+    std::u16string text;
+    for (auto _ : state) {
+        for (const std::u16string& line : lines) {
+            text = line;
+            script::mapInPlace(script::compiledWordByWord(), text, direction);
+            benchmark::DoNotOptimize(text.data());
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
 #ifdef TESSLY_WITH_OPENCC
 // OpenCC's own phrase-aware conversion of the same text with the configuration script::map uses.
 void BM_Opencc(benchmark::State& state, const char* config) {
@@ -107,6 +139,10 @@ double fastest(const std::vector<double>& runs) {
 BENCHMARK_CAPTURE(BM_MapScript, ToTraditional, script::Direction::ToTraditional)
     ->ComputeStatistics("min", fastest);
 BENCHMARK_CAPTURE(BM_MapScript, ToSimplified, script::Direction::ToSimplified)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_MapScriptByLine, ProseToTraditional, script::Direction::ToTraditional, false)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_MapScriptByLine, WordsToTraditional, script::Direction::ToTraditional, true)
     ->ComputeStatistics("min", fastest);
 BENCHMARK_CAPTURE(BM_PhraseEngine, ToTraditional, script::Direction::ToTraditional)
     ->ComputeStatistics("min", fastest);
