@@ -68,6 +68,22 @@ class LineBreaks {
     std::size_t lf_;  // the first LF from the last place asked on
 };
 
+// Where the whole lines of `bytes` from `pos` on end: after the last LF among the next kPiece
+// bytes, or at `pos` where there is none.
+std::size_t wholeLines(std::string_view bytes, std::size_t pos) {
+    const std::size_t lf = bytes.substr(0, std::min(bytes.size(), pos + kPiece)).rfind('\n');
+    return lf == std::string_view::npos || lf < pos ? pos : lf + 1;
+}
+
+// The lines that whole lines hold: an LF ends one, and so does a CR that no LF follows.
+std::size_t lineCount(std::string_view lines) {
+    std::size_t count = static_cast<std::size_t>(std::ranges::count(lines, '\n'));
+    for (std::size_t cr = lines.find('\r'); cr != std::string_view::npos;
+         cr = lines.find('\r', cr + 1))
+        count += cr + 1 == lines.size() || lines[cr + 1] != '\n';
+    return count;
+}
+
 }  // namespace
 
 LineFilter::LineFilter(Operation operation, Sink out, script::WordByWord* phrases)
@@ -133,7 +149,20 @@ bool LineFilter::take(std::string_view bytes) {
             return false;
     }
     LineBreaks breaks(bytes);
+    // Up to here the lines go one by one: taken together, they could not be.
+    std::size_t oneByOne = next;
     while (next < bytes.size()) {
+        if (next >= oneByOne && line_.empty()) {
+            const std::size_t lines = wholeLines(bytes, next);
+            const std::size_t taken =
+                lines > next ? takeTogether(bytes.substr(next, lines - next)) : 0;
+            if (stopped_)
+                return false;
+            next += taken;
+            oneByOne = taken == 0 ? lines : next;
+            if (next == bytes.size())
+                break;
+        }
         const std::size_t end = breaks.from(next);
         const std::string_view text = bytes.substr(next, end - next);
         if (end == bytes.size()) {
@@ -158,6 +187,34 @@ bool LineFilter::take(std::string_view bytes) {
             return false;
     }
     return true;
+}
+
+// A script mapping keeps what it writes for each line that line's own (no word goes past a line
+// break, and characters are lined up line by line), so whole lines of a piece are mapped as one
+// text: one call for many short lines spares what each call costs. Returns the bytes taken: all
+// of them, or none where the lines must go one by one to say which line is malformed, which line
+// the character table answered alone, or which line memory ran out on.
+std::size_t LineFilter::takeTogether(std::string_view lines) {
+    const bool traditional = operation_ == Operation::Traditional;
+    if ((!traditional && operation_ != Operation::Simplified) || phrases_ == nullptr)
+        return 0;
+    try {
+        if (!utf8::decodeInto(lines, text_))
+            return 0;
+        script::Mapping how = script::Mapping::WordByWord;
+        script::mapInPlace(
+            phrases_, text_,
+            traditional ? script::Direction::ToTraditional : script::Direction::ToSimplified, &how);
+        if (how == script::Mapping::TableAlone)
+            return 0;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    number_ += lineCount(lines);
+    if (!write(text_))
+        return 0;
+    lineStart_ = pending_.size();
+    return lines.size();
 }
 
 bool LineFilter::endLine(std::string_view text, std::string_view ending) {

@@ -78,6 +78,7 @@ class LineFilter {
   private:
     bool takeHead();
     bool take(std::string_view bytes);
+    std::size_t takeTogether(std::string_view lines);
     bool endLine(std::string_view text, std::string_view ending);
     bool writeConverted(std::u16string_view lineEnd, script::Mapping& how);
     bool write(std::u16string_view text);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,13 @@ TEST(TextFilter, MalformedUtf8StopsBeforeTheBadLineAndSaysWhere) {
         EXPECT_EQ(result.out, "哋\r");
         EXPECT_EQ(result.malformed, (Malformed{2, 3}));
     }
+    // Lines converted together before the bad one count as many lines as they hold.
+    for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{17}}) {
+        const Result result = runOn(Operation::Traditional, "ab\n头发\r干杯\n签\xC0\xAF\n", piece);
+        EXPECT_FALSE(result.wellFormed);
+        EXPECT_EQ(result.out, "ab\n頭髮\r乾杯\n");
+        EXPECT_EQ(result.malformed, (Malformed{4, 4})) << "in pieces of " << piece;
+    }
     // A sequence cut short by the end of its line is malformed too, at its first byte.
     EXPECT_EQ(runOn(Operation::Martian, "\xE7\x9A\r\x84").malformed, (Malformed{1, 1}));
 }
@@ -190,6 +198,46 @@ TEST(TextFilter, TellsTheFirstLineWhereTheCharacterTableAnswersAlone) {
         const Result result = runOn(Operation::Traditional, "头发\n干杯\n");
         EXPECT_EQ(result.out, "頭髮\n乾杯\n");
         EXPECT_EQ(result.tableAloneLine, std::nullopt);
+    }
+}
+
+// The script mappings take the whole lines of a piece as one text: what comes out is still each
+// line mapped alone with its own ending, whatever the lines hold (words whose conversion moves the
+// text, characters GBK lacks, NULs, emoji, every kind of line ending) and however the input is cut.
+TEST(TextFilter, LinesMappedTogetherComeOutAsEachAlone) {
+    if (script::compiledWordByWord() == nullptr)
+        GTEST_SKIP() << "built without the word-by-word tables";
+    const std::u16string_view pieces[] = {
+        u"头发", u"干杯", u"签名", u"著於梨華",   u"乾隆", u"輗", u"軏",
+        u"鲃",   u"朱鹮", u"复𫗧", u"\U0001F600", u"QQ",   u" ",  std::u16string_view(u"\0", 1),
+        u"\n",   u"\r\n", u"\r"};
+    std::minstd_rand random(11);
+    for (int round = 0; round < 200; ++round) {
+        std::u16string text;
+        for (std::size_t n = random() % 80; n > 0; --n)
+            text += pieces[random() % std::size(pieces)];
+        const std::string input = utf8::encode(text);
+        SCOPED_TRACE(input);
+        for (const auto& [operation, direction] :
+             {std::pair(Operation::Traditional, script::Direction::ToTraditional),
+              std::pair(Operation::Simplified, script::Direction::ToSimplified)}) {
+            std::string expected;
+            for (std::size_t pos = 0; pos < text.size();) {
+                const std::size_t end = std::min(text.find_first_of(u"\r\n", pos), text.size());
+                std::u16string line = text.substr(pos, end - pos);
+                script::mapInPlace(script::compiledWordByWord(), line, direction);
+                const std::size_t next =
+                    end + (end < text.size()) + (text.substr(end, 2) == u"\r\n");
+                expected += utf8::encode(line) + utf8::encode(text.substr(end, next - end));
+                pos = next;
+            }
+            for (const std::size_t piece :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{random() % 64 + 2}}) {
+                const Result result = runOn(operation, input, piece);
+                EXPECT_TRUE(result.wellFormed);
+                ASSERT_EQ(result.out, expected) << "in pieces of " << piece;
+            }
+        }
     }
 }
 
