@@ -68,8 +68,8 @@ void BM_MapScriptByTable(benchmark::State& state, script::Direction direction) {
     run(state, [&](const Corpus& c) { return script::mapByTable(c.text, direction); });
 }
 
-// As tessly-text converts: each line mapped apart, in place. `words`: the text's runs of Chinese
-// characters instead of its lines, one a line, as in a word list.
+// Each line mapped apart, in place: many short texts, a call each. `words`: the text's runs of
+// Chinese characters instead of its lines, one a line, as in a word list.
 void BM_MapScriptByLine(benchmark::State& state, script::Direction direction, bool words) {
     const Corpus& c = bench::fortunes();
     if (!c.missing.empty()) {
