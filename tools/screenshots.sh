@@ -13,6 +13,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 TESSLY=$build/tessly
 CONTROL_POINTS=$build/tests/control_points
+X_PROBE=$build/tests/x_probe
 source tests/desktop/lib.sh
 start_desktop
 launcher=$(window_titled "Tessly BY ZIZODODA")

@@ -11,8 +11,11 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 BOUND_S = 10.0
+# A condition that no event announces is checked again after this long at the latest.
+RECHECK_MS = 50
 
 
 def fail(message):
@@ -20,13 +23,37 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find):
+def until_event(events):
+    """Runs the main loop until one of the accessibility events comes, or RECHECK_MS pass."""
+    came = []
+
+    def timed_out():
+        came.append("time")
+        return GLib.SOURCE_REMOVE
+
+    def listener(event):
+        came.append("event")
+
+    timer = GLib.timeout_add(RECHECK_MS, timed_out)
+    if events:
+        pyatspi.Registry.registerEventListener(listener, *events)
+    context = GLib.MainContext.default()
+    while not came:
+        context.iteration(True)
+    if events:
+        pyatspi.Registry.deregisterEventListener(listener, *events)
+    if "time" not in came:
+        GLib.source_remove(timer)
+
+
+def wait_for(what, find, events=("window:create", "object:children-changed")):
+    """Checks `find` whenever the bus reports a window made or a child added, until it finds."""
     end = time.monotonic() + BOUND_S
     while time.monotonic() < end:
         found = find()
         if found is not None:
             return found
-        time.sleep(0.05)
+        until_event(events)
     fail(f"no {what} within {BOUND_S:.0f} s")
 
 
@@ -63,7 +90,8 @@ def buttons(top):
 
 def main(argv):
     if argv[:1] == ["ready"]:
-        wait_for("accessibility registry", lambda: pyatspi.Registry.getDesktop(0))
+        # No event comes before the registry is there.
+        wait_for("accessibility registry", lambda: pyatspi.Registry.getDesktop(0), events=())
     elif argv[:1] == ["buttons"] and len(argv) == 3:
         for button in buttons(window(argv[1], argv[2])):
             print(f"{button.getRoleName()}\t{button.name}")

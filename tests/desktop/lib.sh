@@ -4,8 +4,9 @@
 # Sourced by each test; TESSLY is the program to start.
 #
 # Nothing here sleeps a fixed time for the program: every step waits for what it needs (a window
-# mapped and managed, a property set, the clipboard owned, a process gone), polling within a bound
-# that only a fault reaches, so a busy machine makes a test slower, never wrong.
+# mapped and managed, a property set, the clipboard owned, a process gone), checking it whenever
+# the X server reports a change, within a bound that only a fault reaches, so a busy machine makes
+# a test slower, never wrong.
 set -euo pipefail
 
 fail() {
@@ -17,12 +18,15 @@ fail() {
 now_ms() { date +%s%3N; }
 
 # poll SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS; its status.
+# Between two runs it waits for the X server to report a change of a window (most conditions here
+# are what the X server holds); one that no X event announces (a process gone, a file written,
+# another bus) is run again 50 ms after the last, at the latest.
 poll() {
     local deadline=$(($(now_ms) + $1 * 1000))
     shift
     until "$@" >/dev/null 2>&1; do
         [ "$(now_ms)" -lt "$deadline" ] || return 1
-        sleep 0.05
+        "$X_PROBE" changes 50
     done
 }
 

@@ -2,6 +2,9 @@
 // What the desktop tests ask of the X server that no packaged tool tells, and a stand-in clipboard
 // manager:
 //   x_probe pointer-free              status 0 when no client holds the pointer (a drag's grab)
+//   x_probe changes MS                returns at the first change the X server reports of any
+//       window (created, mapped, unmapped, moved, restacked, destroyed, a property set), or after
+//       MS milliseconds (all of them when there is no X server to ask)
 //   x_probe owner SELECTION           prints the window that owns the selection, 0x0 for none
 //   x_probe owner-change SELECTION S  waits up to S seconds for the selection to change owners;
 //       prints how many milliseconds that took (timed here, not by a shell busy starting commands)
@@ -66,6 +69,42 @@ int pointerFree(xcb_connection_t* c, xcb_window_t root) {
         return 1;
     xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
     xcb_flush(c);
+    return 0;
+}
+
+// Asks for the changes of `window` and of every window under it.
+void watchTree(xcb_connection_t* c, xcb_window_t window) {
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
+    auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    if (!tree)
+        return;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        watchTree(c, children[i]);
+}
+
+// Whether the events that have come hold one (an error, from a window that went away while the
+// tree was read, is no change); takes them all.
+bool changeCame(xcb_connection_t* c) {
+    bool came = false;
+    for (xcb_generic_event_t* event; (event = xcb_poll_for_event(c)) != nullptr; std::free(event))
+        came = came || event->response_type != 0;
+    return came;
+}
+
+int changes(xcb_connection_t* c, xcb_window_t root, int milliseconds) {
+    watchTree(c, root);
+    xcb_flush(c);
+    pollfd connection{xcb_get_file_descriptor(c), POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!changeCame(c) && !xcb_connection_has_error(c)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || ::poll(&connection, 1, static_cast<int>(left.count())) <= 0)
+            break;
+    }
     return 0;
 }
 
@@ -512,7 +551,8 @@ int Manager::run() {
 
 int usage() {
     std::fputs(
-        "usage: x_probe pointer-free | owner SELECTION | owner-change SELECTION SECONDS |\n"
+        "usage: x_probe pointer-free | changes MS | owner SELECTION |\n"
+        "       owner-change SELECTION SECONDS |\n"
         "       owner-that BEHAVIOUR SELECTION SECONDS [TEXT] |\n"
         "       drop-on WINDOW X Y BEHAVIOUR SECONDS [TEXT] |\n"
         "       clipboard-manager answers|stalls [SAVE-FILE] | clipboard-manager silent\n",
@@ -525,6 +565,8 @@ int run(xcb_connection_t* c, xcb_window_t root, int argc, char* argv[]) {
     const std::string_view command = argv[1];
     if (command == "pointer-free" && argc == 2)
         return pointerFree(c, root);
+    if (command == "changes" && argc == 3)
+        return changes(c, root, std::atoi(argv[2]));
     if (command == "owner-change" && argc == 4)
         return ownerChange(c, atom(c, argv[2]), std::atoi(argv[3]));
     if (command == "owner-that" && (argc == 5 || argc == 6)) {
@@ -572,6 +614,10 @@ int main(int argc, char* argv[]) {
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
+        // No server reports a change: the whole time is waited, so that a caller checking again
+        // does not spin.
+        if (std::strcmp(argv[1], "changes") == 0 && argc == 3)
+            return ::poll(nullptr, 0, std::atoi(argv[2])) < 0 ? 1 : 0;
         std::fputs("x_probe: cannot connect to the X server\n", stderr);
         return 1;
     }
