@@ -87,7 +87,11 @@ std::size_t lineCount(std::string_view lines) {
 }  // namespace
 
 LineFilter::LineFilter(Operation operation, Sink out, script::WordByWord* phrases)
-    : operation_(operation), out_(std::move(out)), phrases_(phrases) {
+    : operation_(operation),
+      out_(std::move(out)),
+      phrases_(phrases),
+      linesTogether_(phrases != nullptr &&
+                     (operation == Operation::Traditional || operation == Operation::Simplified)) {
     pending_.reserve(kWriteAt + 3 * kPiece);
 }
 
@@ -152,7 +156,7 @@ bool LineFilter::take(std::string_view bytes) {
     // Up to here the lines go one by one: taken together, they could not be.
     std::size_t oneByOne = next;
     while (next < bytes.size()) {
-        if (next >= oneByOne && line_.empty()) {
+        if (linesTogether_ && next >= oneByOne && line_.empty()) {
             const std::size_t lines = wholeLines(bytes, next);
             const std::size_t taken =
                 lines > next ? takeTogether(bytes.substr(next, lines - next)) : 0;
@@ -196,8 +200,6 @@ bool LineFilter::take(std::string_view bytes) {
 // the character table answered alone, or which line memory ran out on.
 std::size_t LineFilter::takeTogether(std::string_view lines) {
     const bool traditional = operation_ == Operation::Traditional;
-    if ((!traditional && operation_ != Operation::Simplified) || phrases_ == nullptr)
-        return 0;
     try {
         if (!utf8::decodeInto(lines, text_))
             return 0;

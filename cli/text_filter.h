@@ -90,6 +90,8 @@ class LineFilter {
     Operation operation_;
     Sink out_;
     script::WordByWord* phrases_;
+    // The operation maps script word by word, which takes whole lines together (takeTogether).
+    bool linesTogether_;
     bool stopped_ = false;
     bool atStart_ = true;  // no byte of the input has been taken yet
     std::string line_;     // the bytes of the line not yet ended, when it began in an earlier piece
